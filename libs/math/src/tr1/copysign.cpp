@@ -1,0 +1,6 @@
+#include "nelta/math/special_functions/sign.hpp"
+#include "nelta/math/tr1.h"
+
+extern "C" double nelta_copysign(double x, double y) {
+  return nelta::math::copysign<double, double>(x, y);
+}

@@ -1,0 +1,27 @@
+// Compile-time tags shared by every layer of the library.
+#ifndef NELTA_MATH_TOOLS_CONFIG_HPP
+#define NELTA_MATH_TOOLS_CONFIG_HPP
+
+namespace nelta {
+namespace math {
+
+// An integer tag: int_<53> and int_<64> select an approximation by significand
+// size, int_<N> selects the unrolled evaluator for N coefficients.
+template <int N>
+struct int_ {
+  static constexpr int value = N;
+};
+
+// A boolean tag for the other compile-time branches.
+template <bool B>
+struct bool_ {
+  static constexpr bool value = B;
+};
+
+using true_ = bool_<true>;
+using false_ = bool_<false>;
+
+}  // namespace math
+}  // namespace nelta
+
+#endif

@@ -1,0 +1,29 @@
+// Polynomial and rational evaluation with a fixed grouping of operations.
+// Coefficient tables hold the lowest degree first; each N has its own fully
+// unrolled kernel, selected by a null pointer to int_<N>.
+#ifndef NELTA_MATH_TOOLS_RATIONAL_HPP
+#define NELTA_MATH_TOOLS_RATIONAL_HPP
+
+#include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/detail/polynomial_horner3_20.hpp"
+#include "nelta/math/tools/detail/rational_horner1_20.hpp"
+
+namespace nelta {
+namespace math {
+namespace tools {
+
+template <int N, class T, class V>
+inline V evaluate_polynomial(const T (&a)[N], const V& x) {
+  return detail::evaluate_polynomial_c_imp(a, x, static_cast<const int_<N>*>(nullptr));
+}
+
+template <int N, class T, class U, class V>
+inline V evaluate_rational(const T (&a)[N], const U (&b)[N], const V& x) {
+  return detail::evaluate_rational_c_imp(a, b, x, static_cast<const int_<N>*>(nullptr));
+}
+
+}  // namespace tools
+}  // namespace math
+}  // namespace nelta
+
+#endif

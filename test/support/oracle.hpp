@@ -1,0 +1,61 @@
+// MPFR as the accuracy oracle: exact values at 256 bits, and the error of a
+// computed result in units in the last place of the exact value.
+#ifndef NELTA_TEST_SUPPORT_ORACLE_HPP
+#define NELTA_TEST_SUPPORT_ORACLE_HPP
+
+#include <mpfr.h>
+
+#include <string>
+#include <vector>
+
+namespace nelta_test {
+
+constexpr mpfr_prec_t oracle_bits = 256;
+
+// A 256-bit MPFR number that cleans up after itself.
+class exact {
+ public:
+  exact() { mpfr_init2(v_, oracle_bits); }
+  explicit exact(long double x) : exact() { mpfr_set_ld(v_, x, MPFR_RNDN); }
+  exact(const exact&) = delete;
+  exact& operator=(const exact&) = delete;
+  ~exact() { mpfr_clear(v_); }
+  mpfr_ptr get() { return v_; }
+  mpfr_srcptr get() const { return v_; }
+
+ private:
+  mpfr_t v_;
+};
+
+using mpfr_unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+// f(x) to 256 bits.
+void evaluate(exact& out, mpfr_unary f, long double x);
+
+// The correctly rounded double of an exact value (subnormals included).
+double round_to_double(const exact& value);
+
+// |computed - value| in ulps of the exact value at double precision (53 bits,
+// with the subnormal ulp 2^-1074 as the floor).  Infinite or NaN mismatches
+// give +inf; matching non-finite values give 0.
+double ulp_error(double computed, const exact& value);
+
+// The same in ulps of the 64-bit long double significand (floor 2^-16445).
+double ulp_error(long double computed, const exact& value);
+
+// Deterministic sample sets: n points evenly spaced on [lo, hi], and n points
+// evenly spaced in log |x| between |lo| and |hi| (same sign, both nonzero).
+std::vector<double> uniform_points(double lo, double hi, int n);
+std::vector<double> log_points(double lo, double hi, int n);
+
+// The largest error of f against its MPFR reference over xs.
+struct accuracy {
+  double max_ulp = 0;
+  double worst_x = 0;
+  std::string describe() const;
+};
+accuracy measure(double (*f)(double), mpfr_unary reference, const std::vector<double>& xs);
+
+}  // namespace nelta_test
+
+#endif
