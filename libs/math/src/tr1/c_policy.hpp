@@ -4,7 +4,17 @@
 #define NELTA_MATH_SRC_TR1_C_POLICY_HPP
 
 #include "nelta/math/policies/policy.hpp"
+#include "nelta/math/special_functions/acosh.hpp"
+#include "nelta/math/special_functions/asinh.hpp"
+#include "nelta/math/special_functions/atanh.hpp"
+#include "nelta/math/special_functions/cbrt.hpp"
+#include "nelta/math/special_functions/erf.hpp"
+#include "nelta/math/special_functions/expm1.hpp"
+#include "nelta/math/special_functions/hypot.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
+#include "nelta/math/special_functions/next.hpp"
+#include "nelta/math/special_functions/round.hpp"
+#include "nelta/math/special_functions/trunc.hpp"
 
 namespace c_policies {
 
@@ -22,6 +32,74 @@ using c_policy = policies::policy<
 template <class T>
 inline T log1p(T x) {
   return nelta::math::log1p(x, c_policy());
+}
+
+// Widened to long double, evaluated under the inner policy and narrowed with
+// checks; cbrt runs under this policy itself and narrows without checks.
+template <class T>
+inline T acosh(T x) {
+  return nelta::math::acosh(x, c_policy());
+}
+
+template <class T>
+inline T asinh(T x) {
+  return nelta::math::asinh(x, c_policy());
+}
+
+template <class T>
+inline T atanh(T x) {
+  return nelta::math::atanh(x, c_policy());
+}
+
+template <class T>
+inline T erf(T x) {
+  return nelta::math::erf(x, c_policy());
+}
+
+template <class T>
+inline T erfc(T x) {
+  return nelta::math::erfc(x, c_policy());
+}
+
+template <class T>
+inline T expm1(T x) {
+  return nelta::math::expm1(x, c_policy());
+}
+
+template <class T>
+inline T cbrt(T x) {
+  return nelta::math::cbrt(x, c_policy());
+}
+
+// Evaluated in double; the argument is taken by constant reference.
+template <class T>
+inline T round(const T& x) {
+  return nelta::math::round(x, c_policy());
+}
+
+template <class T>
+inline T trunc(const T& x) {
+  return nelta::math::trunc(x, c_policy());
+}
+
+template <class T>
+inline long lround(const T& x) {
+  return nelta::math::lround(x, c_policy());
+}
+
+template <class T>
+inline long long llround(const T& x) {
+  return nelta::math::llround(x, c_policy());
+}
+
+template <class T, class U>
+inline T hypot(T x, U y) {
+  return nelta::math::hypot(x, y, c_policy());
+}
+
+template <class T>
+inline T nextafter(const T& x, const T& y) {
+  return nelta::math::nextafter(x, y, c_policy());
 }
 
 }  // namespace c_policies

@@ -1,0 +1,68 @@
+// Rounding to the nearest integer, halfway cases away from zero, as a value
+// of the argument's type and as long and long long.
+//
+// The distance from x to the integer above (or below) it, c - x or x - f, is
+// exact for every finite x, so a fraction of exactly one half is recognised
+// exactly and goes away from zero.
+#ifndef NELTA_MATH_SPECIAL_FUNCTIONS_ROUND_HPP
+#define NELTA_MATH_SPECIAL_FUNCTIONS_ROUND_HPP
+
+#include <cmath>
+
+#include "nelta/math/policies/error_handling.hpp"
+#include "nelta/math/special_functions/fpclassify.hpp"
+#include "nelta/math/tools/config.hpp"
+
+namespace nelta {
+namespace math {
+namespace detail {
+
+template <class T, class Policy>
+inline T round(const T& x, const Policy& pol, const false_&) {
+  if (!nelta::math::isfinite(x))
+    return policies::raise_rounding_error<T, T>("nelta::math::round<%1%>(%1%)", nullptr, x, x,
+                                                pol);
+  // The sign of a result of zero is not kept: -0.3 and -0.0 give +0.
+  if (-0.5 < x && x < 0.5) return T(0);
+  if (x > 0) {
+    const T c = std::ceil(x);
+    return c - x > 0.5 ? c - 1 : c;
+  }
+  const T f = std::floor(x);
+  return x - f > 0.5 ? f + 1 : f;
+}
+
+// The rounded value r fits a 64-bit signed integer when -2^63 <= r < 2^63;
+// both bounds are exact in T.  An out-of-range report is given the argument,
+// not r, so its saturation follows the argument's sign and NaN (already
+// reported once by round) saturates low.
+template <class I, class T, class Policy>
+inline I round_to_integer(const T& x, const Policy& pol, const char* function) {
+  constexpr T two_63 = 9223372036854775808.0;
+  const T r = nelta::math::detail::round(x, pol, false_());
+  if (r >= two_63 || r < -two_63)
+    return policies::raise_rounding_error<T, I>(function, nullptr, x, I(0), pol);
+  return static_cast<I>(r);
+}
+
+}  // namespace detail
+
+template <class T, class Policy>
+inline T round(const T& x, const Policy& pol) {
+  return detail::round(x, pol, false_());
+}
+
+template <class T, class Policy>
+inline long lround(const T& x, const Policy& pol) {
+  return detail::round_to_integer<long>(x, pol, "nelta::math::lround<%1%>(%1%)");
+}
+
+template <class T, class Policy>
+inline long long llround(const T& x, const Policy& pol) {
+  return detail::round_to_integer<long long>(x, pol, "nelta::math::llround<%1%>(%1%)");
+}
+
+}  // namespace math
+}  // namespace nelta
+
+#endif

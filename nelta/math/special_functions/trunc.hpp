@@ -1,0 +1,54 @@
+// Truncation toward zero, in the argument's own type, and to int.
+//
+// floor and ceil are exact, so both results are exact.  A non-finite argument
+// has no integer value and is reported as a rounding error, which saturates at
+// the type's largest magnitude with the argument's sign (NaN counts as
+// negative).
+#ifndef NELTA_MATH_SPECIAL_FUNCTIONS_TRUNC_HPP
+#define NELTA_MATH_SPECIAL_FUNCTIONS_TRUNC_HPP
+
+#include <cmath>
+#include <limits>
+
+#include "nelta/math/policies/error_handling.hpp"
+#include "nelta/math/special_functions/fpclassify.hpp"
+#include "nelta/math/tools/config.hpp"
+
+namespace nelta {
+namespace math {
+namespace detail {
+
+// -0.0 compares equal to 0 and goes to floor, which keeps its sign; a
+// negative argument above -1 goes to ceil and gives -0.0.
+template <class T, class Policy>
+inline T trunc(const T& x, const Policy& pol, const false_&) {
+  if (!nelta::math::isfinite(x))
+    return policies::raise_rounding_error<T, T>("nelta::math::trunc<%1%>(%1%)", nullptr, x, x,
+                                                pol);
+  return x >= 0 ? std::floor(x) : std::ceil(x);
+}
+
+}  // namespace detail
+
+template <class T, class Policy>
+inline T trunc(const T& x, const Policy& pol) {
+  return detail::trunc(x, pol, false_());
+}
+
+// Both int limits are exact in T, so the range test is exact.  A non-finite
+// argument reports twice: once in trunc, once here (with the argument itself,
+// so that NaN saturates low).
+template <class T, class Policy>
+inline int itrunc(const T& z, const Policy& pol) {
+  const T r = trunc(z, pol);
+  if (r > static_cast<T>(std::numeric_limits<int>::max()) ||
+      r < static_cast<T>(std::numeric_limits<int>::min()))
+    return policies::raise_rounding_error<T, int>("nelta::math::itrunc<%1%>(%1%)", nullptr, z, 0,
+                                                  pol);
+  return static_cast<int>(r);
+}
+
+}  // namespace math
+}  // namespace nelta
+
+#endif
