@@ -1,0 +1,50 @@
+// sqrt(x² + y²) in double without intermediate overflow or underflow.
+//
+// Method: with x >= y >= 0, hypot = x·sqrt(1 + (y/x)²).  The ratio is at most
+// 1, so nothing is squared outside [0, 1] and the only rounding that can
+// overflow is the final product.  When y is below x·2^-52 the correction
+// 1 + (y/x)² rounds to 1 and x itself is the result.
+#ifndef NELTA_MATH_SPECIAL_FUNCTIONS_HYPOT_HPP
+#define NELTA_MATH_SPECIAL_FUNCTIONS_HYPOT_HPP
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+#include "nelta/math/policies/error_handling.hpp"
+#include "nelta/math/tools/precision.hpp"
+
+namespace nelta {
+namespace math {
+namespace detail {
+
+template <class T, class Policy>
+T hypot_imp(T x, T y, const Policy& pol) {
+  static const char* function = "nelta::math::hypot<%1%>(%1%,%1%)";
+  x = std::fabs(x);
+  y = std::fabs(y);
+  // Tested before anything looks at NaN: an infinite side wins over a NaN.
+  if (x == std::numeric_limits<T>::infinity() || y == std::numeric_limits<T>::infinity())
+    return policies::raise_overflow_error<T>(function, nullptr, pol);
+  if (y > x) std::swap(x, y);
+  // Also returns +0 for two zeros, before the division.  A NaN fails this
+  // test and the one above and comes out of the arithmetic below.
+  if (x * tools::epsilon<T>() >= y) return x;
+  const T rat = y / x;
+  return x * std::sqrt(1 + rat * rat);
+}
+
+}  // namespace detail
+
+template <class T1, class T2, class Policy>
+std::common_type_t<T1, T2> hypot(T1 x, T2 y, const Policy& pol) {
+  using result_type = std::common_type_t<T1, T2>;
+  return detail::hypot_imp<result_type>(static_cast<result_type>(x),
+                                        static_cast<result_type>(y), pol);
+}
+
+}  // namespace math
+}  // namespace nelta
+
+#endif
