@@ -1,0 +1,455 @@
+// The error function erf(z) and its complement erfc(z) = 1 - erf(z).
+//
+// One kernel, erf_imp, serves both: the flag `complement` asks for erfc.
+// Below 0.5 erf is approximated and erfc formed as 1 - erf; from 0.5 upward
+// erfc is approximated (erf would lose everything to cancellation there) and
+// erf formed as 1 - erfc.  Negative arguments are reflected:
+//   erf(-z) = -erf(z),   erfc(-z) = 2 - erfc(z) = 1 + erf(z).
+//
+// Forms, with Y an offset exact in single precision and P/Q a rational
+// correction fitted to the remainder (so that Y carries the bulk of the value
+// and P/Q only a few per cent of it):
+//   z < 1e-10       erf(z)  = z*1.125 + z*c          (c = 2/sqrt(pi) - 1.125)
+//   [1e-10, 0.5)    erf(z)  = z*(Y + P(z^2)/Q(z^2))
+//   [0.5, 1.5)      erfc(z) = (Y + P(t)/Q(t))*exp(-z^2)/z,  t = z - 0.5
+//   [1.5, 2.5)                                              t = z - 1.5
+//   [2.5, 4.5)                                              t = z - 3.5
+//   [4.5, L)                                                t = 1/z
+// Every interval test is strict against its upper end, so 0.5, 1.5, 2.5 and
+// 4.5 belong to the interval above them.  Beyond the cut-off L erfc is 0 and
+// erf 1 at the working precision.
+//
+// exp(-z^2) is where the error would come from: the rounding of z*z, up to
+// z^2*2^-64 relative, passes into exp(-z*z) as a relative error of z^2*2^-64
+// (a fifth of a double ulp at z = 27, hundreds of long double ulps there).  So
+// z is split into a short head and an exact tail, sq = z*z rounded and
+// err = z^2 - sq recovered from head^2 + 2*head*tail + tail^2, and exp(-z^2)
+// formed as exp(-sq)*exp(-err).
+//
+// Two variants, selected by the significand size of the caller's type:
+// int_<53> for double results, evaluated in long double with short tables, and
+// int_<64> for long double results, with longer tables, a wider split and the
+// split on [0.5, 1.5) as well.  Every coefficient table is a function-local
+// static filled on first use of its branch.
+#ifndef NELTA_MATH_SPECIAL_FUNCTIONS_ERF_HPP
+#define NELTA_MATH_SPECIAL_FUNCTIONS_ERF_HPP
+
+#include <math.h>
+
+#include <limits>
+
+#include "nelta/math/policies/error_handling.hpp"
+#include "nelta/math/policies/policy.hpp"
+#include "nelta/math/special_functions/fpclassify.hpp"
+#include "nelta/math/tools/big_constant.hpp"
+#include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/rational.hpp"
+
+namespace nelta {
+namespace math {
+
+template <class T, class Policy>
+T erf(T z, const Policy& pol);
+
+template <class T, class Policy>
+T erfc(T z, const Policy& pol);
+
+namespace detail {
+
+// exp(-z^2)/z for z >= 0.5, with z split after `head_bits` significant bits.
+// head*head is exact (2*head_bits <= 64) and so are 2*head*tail and
+// tail*tail up to one rounding each; the grouping below adds the small terms
+// in order of decreasing size and must not be rearranged.
+template <class T>
+inline T exp_minus_square_over(T z, int head_bits) {
+  int e;
+  const T m = ::frexpl(z, &e);
+  const T head = ::ldexpl(::floorl(::ldexpl(m, head_bits)), e - head_bits);
+  const T tail = z - head;
+  const T sq = z * z;
+  const T err = ((head * head - sq) + (2 * head) * tail) + tail * tail;
+  return (::expl(-sq) * ::expl(-err)) / z;
+}
+
+// 53-bit variant.
+template <class T, class Policy>
+T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
+  if ((nelta::math::isnan)(z))
+    return policies::raise_denorm_error<T>("nelta::math::erf<%1%>(%1%)",
+                                           "Expected a finite argument but got %1%", z, pol);
+
+  // -0 is not negative here: it goes on as a zero.
+  if (z < 0) {
+    if (!complement) return -erf_imp(T(-z), false, pol, tag);
+    if (z < T(-0.5)) return 2 - erf_imp(T(-z), true, pol, tag);
+    return erf_imp(T(-z), false, pol, tag) + 1;
+  }
+
+  T result;
+  if (z < T(0.5)) {
+    if (z < T(1e-10)) {
+      if (z == 0) {
+        result = 0;  // the sign of a zero argument is not kept
+      } else {
+        // 1.125 + c = 2/sqrt(pi); two products, then the sum.
+        static const T c = NELTA_MATH_BIG_CONSTANT(T, 0.003379167095512573896158903121545171688);
+        result = z * T(1.125) + z * c;
+      }
+    } else {
+      // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5).
+      constexpr T Y = 1.044948577880859375f;
+      static const T P[] = {
+          NELTA_MATH_BIG_CONSTANT(T,  0.0834305892146531832907),
+          NELTA_MATH_BIG_CONSTANT(T, -0.338165134459360935041),
+          NELTA_MATH_BIG_CONSTANT(T, -0.0509990735146777432841),
+          NELTA_MATH_BIG_CONSTANT(T, -0.00772758345802133288487),
+          NELTA_MATH_BIG_CONSTANT(T, -0.000322780120964605683831),
+      };
+      static const T Q[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 1.0),
+          NELTA_MATH_BIG_CONSTANT(T, 0.455004033050794024546),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0875222600142252549554),
+          NELTA_MATH_BIG_CONSTANT(T, 0.00858571925074406212772),
+          NELTA_MATH_BIG_CONSTANT(T, 0.000370900071787748000569),
+      };
+      const T s = z * z;
+      result = (tools::evaluate_polynomial(P, s) / tools::evaluate_polynomial(Q, s) + Y) * z;
+    }
+  } else if (z < (complement ? T(28) : T(5.80000019073486328125L))) {
+    // erfc(28) is below 2^-1130, zero even as a subnormal double.  erf is
+    // taken as 1 from the single-precision value nearest 5.8, where erfc is
+    // 2.4e-16, about two ulps of a double just below 1.
+    complement = !complement;
+    if (z < T(1.5)) {
+      // erfc(z) = (Y + P(t)/Q(t))*exp(-z^2)/z, t = z - 0.5, on [0.5, 1.5);
+      // z^2 < 2.25 here: the rounding of z*z moves exp by at most 2^-63
+      // relative, and one exp suffices.
+      constexpr T Y = 0.405935764312744140625f;
+      static const T P[] = {
+          NELTA_MATH_BIG_CONSTANT(T, -0.098090592216281240205),
+          NELTA_MATH_BIG_CONSTANT(T,  0.178114665841120341155),
+          NELTA_MATH_BIG_CONSTANT(T,  0.191003695796775433986),
+          NELTA_MATH_BIG_CONSTANT(T,  0.0888900368967884466578),
+          NELTA_MATH_BIG_CONSTANT(T,  0.0195049001251218801359),
+          NELTA_MATH_BIG_CONSTANT(T,  0.00180424538297014223957),
+      };
+      static const T Q[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 1.0),
+          NELTA_MATH_BIG_CONSTANT(T, 1.84759070983002217845),
+          NELTA_MATH_BIG_CONSTANT(T, 1.42628004845511324508),
+          NELTA_MATH_BIG_CONSTANT(T, 0.578052804889902404909),
+          NELTA_MATH_BIG_CONSTANT(T, 0.12385097467900864233),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0113385233577001411017),
+          NELTA_MATH_BIG_CONSTANT(T, 0.337511472483094676155e-5),
+      };
+      const T t = z - T(0.5);
+      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+      result = result * (::expl(z * -z) / z);
+    } else if (z < T(2.5)) {
+      // Same form on [1.5, 2.5), t = z - 1.5.
+      constexpr T Y = 0.50672817230224609375f;
+      static const T P[] = {
+          NELTA_MATH_BIG_CONSTANT(T, -0.0243500476207698441272),
+          NELTA_MATH_BIG_CONSTANT(T,  0.0386540375035707201728),
+          NELTA_MATH_BIG_CONSTANT(T,  0.04394818964209516296),
+          NELTA_MATH_BIG_CONSTANT(T,  0.0175679436311802092299),
+          NELTA_MATH_BIG_CONSTANT(T,  0.00323962406290842133584),
+          NELTA_MATH_BIG_CONSTANT(T,  0.000235839115596880717416),
+      };
+      static const T Q[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 1.0),
+          NELTA_MATH_BIG_CONSTANT(T, 1.53991494948552447182),
+          NELTA_MATH_BIG_CONSTANT(T, 0.982403709157920235114),
+          NELTA_MATH_BIG_CONSTANT(T, 0.325732924782444448493),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0563921837420478160373),
+          NELTA_MATH_BIG_CONSTANT(T, 0.00410369723978904575884),
+      };
+      const T t = z - T(1.5);
+      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+      result = result * exp_minus_square_over(z, 26);
+    } else if (z < T(4.5)) {
+      // Same form on [2.5, 4.5), centred: t = z - 3.5.
+      constexpr T Y = 0.5405750274658203125f;
+      static const T P[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 0.00295276716530971662634),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0137384425896355332126),
+          NELTA_MATH_BIG_CONSTANT(T, 0.00840807615555585383007),
+          NELTA_MATH_BIG_CONSTANT(T, 0.00212825620914618649141),
+          NELTA_MATH_BIG_CONSTANT(T, 0.000250269961544794627958),
+          NELTA_MATH_BIG_CONSTANT(T, 0.113212406648847561139e-4),
+      };
+      static const T Q[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 1.0),
+          NELTA_MATH_BIG_CONSTANT(T, 1.04217814166938418171),
+          NELTA_MATH_BIG_CONSTANT(T, 0.442597659481563127003),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0958492726301061423444),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0105982906484876531489),
+          NELTA_MATH_BIG_CONSTANT(T, 0.000479411269521714493907),
+      };
+      const T t = z - T(3.5);
+      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+      result = result * exp_minus_square_over(z, 26);
+    } else {
+      // Same form on [4.5, L), asymptotic: t = 1/z.
+      constexpr T Y = 0.5579090118408203125f;
+      static const T P[] = {
+          NELTA_MATH_BIG_CONSTANT(T,  0.00628057170626964891937),
+          NELTA_MATH_BIG_CONSTANT(T,  0.0175389834052493308818),
+          NELTA_MATH_BIG_CONSTANT(T, -0.212652252872804219852),
+          NELTA_MATH_BIG_CONSTANT(T, -0.687717681153649930619),
+          NELTA_MATH_BIG_CONSTANT(T, -2.5518551727311523996),
+          NELTA_MATH_BIG_CONSTANT(T, -3.22729451764143718517),
+          NELTA_MATH_BIG_CONSTANT(T, -2.8175401114513378771),
+      };
+      static const T Q[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 1.0),
+          NELTA_MATH_BIG_CONSTANT(T, 2.79257750980575282228),
+          NELTA_MATH_BIG_CONSTANT(T, 11.0567237927800161565),
+          NELTA_MATH_BIG_CONSTANT(T, 15.930646027911794143),
+          NELTA_MATH_BIG_CONSTANT(T, 22.9367376522880577224),
+          NELTA_MATH_BIG_CONSTANT(T, 13.5064170191802889145),
+          NELTA_MATH_BIG_CONSTANT(T, 5.48409182238641741584),
+      };
+      const T t = 1 / z;
+      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+      result = result * exp_minus_square_over(z, 26);
+    }
+  } else {
+    // Saturated, +inf included: erfc = 0, erf = 1.
+    result = 0;
+    complement = !complement;
+  }
+
+  if (complement) result = 1 - result;
+  return result;
+}
+
+// 64-bit variant: the same forms with longer fits, the split of z on every
+// erfc interval and kept to 32 bits.
+//
+// A NaN is reported and returned as in the 53-bit variant.  Without the test
+// it would fail every comparison below and come out as erf = 1, erfc = 0.
+template <class T, class Policy>
+T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
+  if ((nelta::math::isnan)(z))
+    return policies::raise_denorm_error<T>("nelta::math::erf<%1%>(%1%)",
+                                           "Expected a finite argument but got %1%", z, pol);
+
+  if (z < 0) {
+    if (!complement) return -erf_imp(T(-z), false, pol, tag);
+    if (z < T(-0.5)) return 2 - erf_imp(T(-z), true, pol, tag);
+    return erf_imp(T(-z), false, pol, tag) + 1;
+  }
+
+  T result;
+  if (z < T(0.5)) {
+    if (z == 0) {
+      result = 0;  // the sign of a zero argument is not kept
+    } else if (z < T(1e-10)) {
+      static const T c = NELTA_MATH_BIG_CONSTANT(T, 0.003379167095512573896158903121545171688);
+      result = z * T(1.125) + z * c;
+    } else {
+      // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5).
+      constexpr T Y = 1.044948577880859375f;
+      static const T P[] = {
+          NELTA_MATH_BIG_CONSTANT(T,  0.0834305892146531988966),
+          NELTA_MATH_BIG_CONSTANT(T, -0.338097283075565413695),
+          NELTA_MATH_BIG_CONSTANT(T, -0.0509602734406067204596),
+          NELTA_MATH_BIG_CONSTANT(T, -0.00904906346158537794396),
+          NELTA_MATH_BIG_CONSTANT(T, -0.000489468651464798669181),
+          NELTA_MATH_BIG_CONSTANT(T, -0.200305626366151877759e-4),
+      };
+      static const T Q[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 1.0),
+          NELTA_MATH_BIG_CONSTANT(T, 0.455817300515875172439),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0916537354356241792007),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0102722652675910031202),
+          NELTA_MATH_BIG_CONSTANT(T, 0.000650511752687851548735),
+          NELTA_MATH_BIG_CONSTANT(T, 0.189532519105655496778e-4),
+      };
+      const T s = z * z;
+      result = (tools::evaluate_polynomial(P, s) / tools::evaluate_polynomial(Q, s) + Y) * z;
+    }
+  } else if (z < (complement ? T(110) : T(6.400000095367431640625L))) {
+    // erfc(110) is below 2^-17400, zero even as a subnormal long double.  erf
+    // is taken as 1 from the single-precision value nearest 6.4, where erfc
+    // is 1.4e-19, under three ulps of a long double just below 1.
+    complement = !complement;
+    if (z < T(1.5)) {
+      // erfc(z) = (Y + P(t)/Q(t))*exp(-z^2)/z, t = z - 0.5, on [0.5, 1.5).
+      constexpr T Y = 0.405935764312744140625f;
+      static const T P[] = {
+          NELTA_MATH_BIG_CONSTANT(T, -0.0980905922162812031672),
+          NELTA_MATH_BIG_CONSTANT(T,  0.159989089922969141329),
+          NELTA_MATH_BIG_CONSTANT(T,  0.222359821619935712378),
+          NELTA_MATH_BIG_CONSTANT(T,  0.127303921703577362312),
+          NELTA_MATH_BIG_CONSTANT(T,  0.0384057530342762400273),
+          NELTA_MATH_BIG_CONSTANT(T,  0.00628431160851156719325),
+          NELTA_MATH_BIG_CONSTANT(T,  0.000441266654514391746428),
+          NELTA_MATH_BIG_CONSTANT(T,  0.266689068336295642561e-7),
+      };
+      static const T Q[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 1.0),
+          NELTA_MATH_BIG_CONSTANT(T, 2.03237474985469469291),
+          NELTA_MATH_BIG_CONSTANT(T, 1.78355454954969405222),
+          NELTA_MATH_BIG_CONSTANT(T, 0.867940326293760578231),
+          NELTA_MATH_BIG_CONSTANT(T, 0.248025606990021698392),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0396649631833002269861),
+          NELTA_MATH_BIG_CONSTANT(T, 0.00279220237309449026796),
+      };
+      const T t = z - T(0.5);
+      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+      result = result * exp_minus_square_over(z, 32);
+    } else if (z < T(2.5)) {
+      // Same form on [1.5, 2.5), t = z - 1.5.
+      constexpr T Y = 0.50672817230224609375f;
+      static const T P[] = {
+          NELTA_MATH_BIG_CONSTANT(T, -0.024350047620769840217),
+          NELTA_MATH_BIG_CONSTANT(T,  0.0343522687935671451309),
+          NELTA_MATH_BIG_CONSTANT(T,  0.0505420824305544949541),
+          NELTA_MATH_BIG_CONSTANT(T,  0.0257479325917757388209),
+          NELTA_MATH_BIG_CONSTANT(T,  0.00669349844190354356118),
+          NELTA_MATH_BIG_CONSTANT(T,  0.00090807914416099524444),
+          NELTA_MATH_BIG_CONSTANT(T,  0.515917266698050027934e-4),
+      };
+      static const T Q[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 1.0),
+          NELTA_MATH_BIG_CONSTANT(T, 1.71657861671930336344),
+          NELTA_MATH_BIG_CONSTANT(T, 1.26409634824280366218),
+          NELTA_MATH_BIG_CONSTANT(T, 0.512371437838969015941),
+          NELTA_MATH_BIG_CONSTANT(T, 0.120902623051120950935),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0158027197831887485261),
+          NELTA_MATH_BIG_CONSTANT(T, 0.000897871370778031611439),
+      };
+      const T t = z - T(1.5);
+      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+      result = result * exp_minus_square_over(z, 32);
+    } else if (z < T(4.5)) {
+      // Same form on [2.5, 4.5), centred: t = z - 3.5.
+      constexpr T Y = 0.5405750274658203125f;
+      static const T P[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 0.0029527671653097284033),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0141853245895495604051),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0104959584626432293901),
+          NELTA_MATH_BIG_CONSTANT(T, 0.00343963795976100077626),
+          NELTA_MATH_BIG_CONSTANT(T, 0.00059065441194877637899),
+          NELTA_MATH_BIG_CONSTANT(T, 0.523435380636174008685e-4),
+          NELTA_MATH_BIG_CONSTANT(T, 0.189896043050331257262e-5),
+      };
+      static const T Q[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 1.0),
+          NELTA_MATH_BIG_CONSTANT(T, 1.19352160185285642574),
+          NELTA_MATH_BIG_CONSTANT(T, 0.603256964363454392857),
+          NELTA_MATH_BIG_CONSTANT(T, 0.165411142458540585835),
+          NELTA_MATH_BIG_CONSTANT(T, 0.0259729870946203166468),
+          NELTA_MATH_BIG_CONSTANT(T, 0.00221657568292893699158),
+          NELTA_MATH_BIG_CONSTANT(T, 0.804149464190309799804e-4),
+      };
+      const T t = z - T(3.5);
+      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+      result = result * exp_minus_square_over(z, 32);
+    } else {
+      // Same form on [4.5, L), asymptotic: t = 1/z.
+      constexpr T Y = 0.55825519561767578125f;
+      static const T P[] = {
+          NELTA_MATH_BIG_CONSTANT(T,  0.00593438793008050214106),
+          NELTA_MATH_BIG_CONSTANT(T,  0.0280666231009089713937),
+          NELTA_MATH_BIG_CONSTANT(T, -0.141597835204583050043),
+          NELTA_MATH_BIG_CONSTANT(T, -0.978088201154300548842),
+          NELTA_MATH_BIG_CONSTANT(T, -5.47351527796012049443),
+          NELTA_MATH_BIG_CONSTANT(T, -13.8677304660245326627),
+          NELTA_MATH_BIG_CONSTANT(T, -27.1274948720539821722),
+          NELTA_MATH_BIG_CONSTANT(T, -29.2545152747009461519),
+          NELTA_MATH_BIG_CONSTANT(T, -16.8865774499799676937),
+      };
+      static const T Q[] = {
+          NELTA_MATH_BIG_CONSTANT(T, 1.0),
+          NELTA_MATH_BIG_CONSTANT(T, 4.72948911186645394541),
+          NELTA_MATH_BIG_CONSTANT(T, 23.6750543147695749212),
+          NELTA_MATH_BIG_CONSTANT(T, 60.0021517335693186785),
+          NELTA_MATH_BIG_CONSTANT(T, 131.766251645149522868),
+          NELTA_MATH_BIG_CONSTANT(T, 178.167924971283482513),
+          NELTA_MATH_BIG_CONSTANT(T, 182.499390505915222699),
+          NELTA_MATH_BIG_CONSTANT(T, 104.365251479578577989),
+          NELTA_MATH_BIG_CONSTANT(T, 30.8365511891224291717),
+      };
+      const T t = 1 / z;
+      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+      result = result * exp_minus_square_over(z, 32);
+    }
+  } else {
+    result = 0;
+    complement = !complement;
+  }
+
+  if (complement) result = 1 - result;
+  return result;
+}
+
+// Load-time warm-up.  Constructing `initializer` evaluates erf for long double
+// once in each of its six branches, so that the 64-bit tables are filled
+// before the first call; the 53-bit instance repeats the same evaluations.
+// force_instantiate() does nothing at run time: referring to `initializer`
+// makes every user of the family also create it.
+template <class T, class Policy, class Tag>
+struct erf_initializer {
+  struct init {
+    init() { do_init(Tag()); }
+    // Both precisions warm up erf for long double, whose tables are the
+    // 64-bit ones: one argument in each branch (tiny, [1e-10, 0.5) and the
+    // four erfc intervals).  Every result is a normal long double, so
+    // nothing reports.
+    template <int N>
+    static void do_init(const int_<N>&) {
+      nelta::math::erf(static_cast<T>(1e-12), Policy());
+      nelta::math::erf(static_cast<T>(0.25), Policy());
+      nelta::math::erf(static_cast<T>(1.25), Policy());
+      nelta::math::erf(static_cast<T>(2.25), Policy());
+      nelta::math::erf(static_cast<T>(4.25), Policy());
+      nelta::math::erf(static_cast<T>(5.25), Policy());
+    }
+    void force_instantiate() const {}
+  };
+  static const init initializer;
+  static void force_instantiate() { initializer.force_instantiate(); }
+};
+
+template <class T, class Policy, class Tag>
+const typename erf_initializer<T, Policy, Tag>::init erf_initializer<T, Policy, Tag>::initializer;
+
+// The precision tag of a result type: 53 for double (although the arithmetic
+// is long double), 64 for long double.
+template <class T>
+using erf_precision = int_<std::numeric_limits<T>::digits>;
+
+}  // namespace detail
+
+// erf for double widens to long double, evaluates with the 53-bit variant and
+// narrows with the tests for subnormal and vanishing results; erf for long
+// double evaluates with the 64-bit variant and narrows to its own type.
+template <class T, class Policy>
+T erf(T z, const Policy&) {
+  using value_type = typename policies::evaluation<T, Policy>::type;
+  using tag_type = detail::erf_precision<T>;
+  detail::erf_initializer<value_type, policies::inner_policy, tag_type>::force_instantiate();
+  const value_type result = detail::erf_imp(static_cast<value_type>(z), false,
+                                            policies::inner_policy(), tag_type());
+  return policies::checked_narrowing_cast<T, policies::inner_policy>(
+      result, "nelta::math::erf<%1%>(%1%, %1%)");
+}
+
+template <class T, class Policy>
+T erfc(T z, const Policy&) {
+  using value_type = typename policies::evaluation<T, Policy>::type;
+  using tag_type = detail::erf_precision<T>;
+  detail::erf_initializer<value_type, policies::inner_policy, tag_type>::force_instantiate();
+  const value_type result = detail::erf_imp(static_cast<value_type>(z), true,
+                                            policies::inner_policy(), tag_type());
+  return policies::checked_narrowing_cast<T, policies::inner_policy>(
+      result, "nelta::math::erfc<%1%>(%1%, %1%)");
+}
+
+}  // namespace math
+}  // namespace nelta
+
+#endif
