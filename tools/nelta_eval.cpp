@@ -52,14 +52,14 @@ const entry functions[] = {
     {"fmax", &nelta_fmax},
     {"fmin", &nelta_fmin},
     {"hypot", &nelta_hypot},
-    {"lgamma", shape::d_d},
+    {"lgamma", &nelta_lgamma},
     {"llround", &nelta_llround},
     {"log1p", &nelta_log1p},
     {"lround", &nelta_lround},
     {"nextafter", &nelta_nextafter},
     {"nexttoward", &nelta_nexttoward},
     {"round", &nelta_round},
-    {"tgamma", shape::d_d},
+    {"tgamma", &nelta_tgamma},
     {"trunc", &nelta_trunc},
 };
 

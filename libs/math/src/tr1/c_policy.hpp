@@ -10,6 +10,7 @@
 #include "nelta/math/special_functions/cbrt.hpp"
 #include "nelta/math/special_functions/erf.hpp"
 #include "nelta/math/special_functions/expm1.hpp"
+#include "nelta/math/special_functions/gamma.hpp"
 #include "nelta/math/special_functions/hypot.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
 #include "nelta/math/special_functions/next.hpp"
@@ -69,6 +70,16 @@ inline T expm1(T x) {
 template <class T>
 inline T cbrt(T x) {
   return nelta::math::cbrt(x, c_policy());
+}
+
+template <class T>
+inline T tgamma(T x) {
+  return nelta::math::tgamma(x, c_policy());
+}
+
+template <class T>
+inline T lgamma(T x) {
+  return nelta::math::lgamma(x, c_policy());
 }
 
 // Evaluated in double; the argument is taken by constant reference.

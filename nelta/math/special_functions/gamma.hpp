@@ -1,0 +1,231 @@
+// The gamma function and the logarithm of its magnitude, in long double.
+//
+// Gamma(z) combines four methods:
+//   - whole numbers 1 ... 169: the factorial table (exact through 26);
+//   - z <= -20: the reflection Gamma(z) = -pi / (Gamma(-z) * z sin(pi z)),
+//     which keeps the error of a long recurrence away;
+//   - -20 < z <= 0: the recurrence Gamma(z) = Gamma(z + n) / (z (z+1) ...),
+//     up into (0, 1);
+//   - 0 < z < root_epsilon: Gamma(z) = 1/z - euler, whose next term
+//     (pi^2/12 + euler^2/2) z lies below half an ulp there;
+//   - everything else: the Lanczos approximation.
+// ln|Gamma(z)| splits the line into five regions; see lgamma_imp.
+#ifndef NELTA_MATH_SPECIAL_FUNCTIONS_GAMMA_HPP
+#define NELTA_MATH_SPECIAL_FUNCTIONS_GAMMA_HPP
+
+#include <cassert>
+#include <cmath>
+
+#include "nelta/math/constants/constants.hpp"
+#include "nelta/math/policies/error_handling.hpp"
+#include "nelta/math/policies/policy.hpp"
+#include "nelta/math/special_functions/detail/lgamma_small.hpp"
+#include "nelta/math/special_functions/detail/unchecked_factorial.hpp"
+#include "nelta/math/special_functions/fpclassify.hpp"
+#include "nelta/math/special_functions/lanczos.hpp"
+#include "nelta/math/special_functions/sign.hpp"
+#include "nelta/math/special_functions/trunc.hpp"
+#include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/precision.hpp"
+
+namespace nelta {
+namespace math {
+namespace detail {
+
+// Only results of floor reach here, so v is a whole number; v - 2 floor(v/2)
+// is exact at every magnitude.
+template <class T>
+inline bool is_odd(T v) {
+  return v - 2 * std::floor(v / 2) != 0;
+}
+
+// z sin(pi z), an even function, accurate near whole numbers: the sine is
+// taken of the distance dist <= 1/2 to the nearest even whole number (after
+// folding about the nearest odd one), which is exact.
+template <class T>
+inline T sinpx(T z) {
+  if (z < 0) z = -z;
+  T fl = std::floor(z);
+  int sign = 1;
+  T dist;
+  if (is_odd(fl)) {
+    fl += 1;
+    dist = fl - z;
+    sign = -sign;
+  } else {
+    dist = z - fl;
+  }
+  assert(fl >= 0);
+  if (dist > 0.5) dist = 1 - dist;
+  return (sign * z) * std::sin(constants::pi<T>() * dist);
+}
+
+template <class T, class Policy, class Lanczos>
+T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
+  static const char* const function = "nelta::math::tgamma<%1%>(%1%)";
+  T result = 1;
+  if (z <= 0) {
+    // Zero of either sign, a negative whole number, or -inf.
+    if (std::floor(z) == z)
+      return policies::raise_pole_error<T>(
+          function, "Evaluation of tgamma at a negative integer %1%.", z, pol);
+    if (z <= -20) {
+      T r = gamma_imp(T(-z), pol, l) * sinpx(z);
+      // -pi/r would overflow.
+      if (std::fabs(r) < 1 && std::fabs(r) * tools::max_value<T>() < constants::pi<T>())
+        return -nelta::math::sign(r) *
+               policies::raise_overflow_error<T>(
+                   function, "Result of tgamma is too large to represent.", pol);
+      r = -constants::pi<T>() / r;
+      if (r == 0)
+        return policies::raise_underflow_error<T>(
+            function, "Result of tgamma is too small to represent.", pol);
+      if (nelta::math::fpclassify(r) == FP_SUBNORMAL)
+        return policies::raise_denorm_error<T>(function, "Result of tgamma is denormalized.",
+                                               r, pol);
+      return r;
+    }
+    while (z < 0) {
+      result = result / z;
+      z = z + 1;
+    }
+    // Now 0 < z < 1, and result = 1/(z0 (z0 + 1) ... (z0 + n - 1)).
+  }
+  if (std::floor(z) == z && z < 170) {
+    // 1 <= z <= 169 here; 170 is left to Lanczos.
+    return result * unchecked_factorial<T>(itrunc(z, pol) - 1);
+  }
+  if (z < tools::root_epsilon<T>()) {
+    // 1/z overflows below 1/max_value = 2^-16384.
+    if (z < 1 / tools::max_value<T>()) result = policies::raise_overflow_error<T>(function, nullptr, pol);
+    return result * (1 / z - constants::euler<T>());
+  }
+  // Lanczos; NaN and +inf arrive here too.
+  result = result * Lanczos::lanczos_sum(z);
+  const T zgh = (z + static_cast<T>(Lanczos::g())) - constants::half<T>();
+  const T lzgh = std::log(zgh);
+  if (!(z * lzgh > tools::log_max_value<T>()))
+    return result * (std::pow(zgh, z - constants::half<T>()) / std::exp(zgh));
+  // zgh^(z - 0.5) alone would overflow: take it as the square of
+  // hp = zgh^(z/2 - 0.25) and divide by e^zgh in between.
+  if ((lzgh * z) / 2 > tools::log_max_value<T>())
+    return nelta::math::sign(result) *
+           policies::raise_overflow_error<T>(function,
+                                             "Result of tgamma is too large to represent.", pol);
+  const T hp = std::pow(zgh, (z / 2) - T(0.25));
+  result = result * (hp / std::exp(zgh));
+  if (result > tools::max_value<T>() / hp)
+    return nelta::math::sign(result) *
+           policies::raise_overflow_error<T>(function,
+                                             "Result of tgamma is too large to represent.", pol);
+  return result * hp;
+}
+
+// ln|Gamma(z)|, and the sign of Gamma(z) through sign when it is not null
+// (left unwritten by the two pole reports).
+//   z <= -root_epsilon:        reflection, ln pi - ln|Gamma(-z)| - ln|z sin(pi z)|;
+//   |z| < root_epsilon:        ln|1/z - euler|;
+//   root_epsilon <= z < 15:    lgamma_small_imp (recurrence to [1, 3], rationals);
+//   15 <= z < 100:             ln Gamma(z), which cannot overflow there;
+//   z >= 100, +inf, NaN:       the logarithmic Lanczos form, free of overflow.
+template <class T, class Policy, class Lanczos>
+T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
+  static const char* const function = "nelta::math::lgamma<%1%>(%1%)";
+  T result = 0;
+  int s = 1;
+  if (z <= -tools::root_epsilon<T>()) {
+    if (std::floor(z) == z)
+      return policies::raise_pole_error<T>(
+          function, "Evaluation of lgamma at a negative integer %1%.", z, pol);
+    T t = sinpx(z);
+    z = -z;
+    if (t < 0)
+      t = -t;
+    else
+      s = -1;
+    // The grouping is deliberate: ln pi - ln|Gamma(-z)| first.
+    result = (std::log(constants::pi<T>()) - lgamma_imp(z, pol, l)) - std::log(t);
+  } else if (z < tools::root_epsilon<T>()) {
+    if (z == 0)
+      return policies::raise_pole_error<T>(function, "Evaluation of lgamma at %1%.", z, pol);
+    // 1/z overflows below 1/max_value; there -ln|z| is the whole answer.
+    if (std::fabs(z) < 1 / tools::max_value<T>())
+      result = -std::log(std::fabs(z));
+    else
+      result = std::log(std::fabs(1 / z - constants::euler<T>()));
+    if (z < 0) s = -1;
+  } else if (z < 15) {
+    result = lgamma_small_imp<T>(z, T(z - 1), T(z - 2), int_<64>(), pol, l);
+  } else if (z >= 3 && z < 100) {
+    result = std::log(gamma_imp(z, pol, l));
+  } else {
+    // The Lanczos term is added however large z is.
+    const T zgh = (z + static_cast<T>(Lanczos::g())) - constants::half<T>();
+    result = std::log(zgh) - 1;
+    result = (z - constants::half<T>()) * result;
+    result = result + std::log(Lanczos::lanczos_sum_expG_scaled(z));
+  }
+  if (sign) *sign = s;
+  return result;
+}
+
+// Fills the lgamma_small_imp tables when the library is loaded: one argument
+// in each of its three intervals.
+template <class T, class Policy>
+struct lgamma_initializer;
+
+template <class T, class Policy>
+inline T tgamma(T z, const Policy&, const true_&) {
+  using value_type = typename policies::evaluation<T, Policy>::type;
+  return policies::checked_narrowing_cast<T, policies::inner_policy>(
+      gamma_imp(static_cast<value_type>(z), policies::inner_policy(), lanczos::lanczos17m64()),
+      "nelta::math::tgamma<%1%>(%1%)");
+}
+
+}  // namespace detail
+
+template <class T, class Policy>
+inline T tgamma(T z, Policy pol) {
+  return detail::tgamma(z, pol, true_());
+}
+
+template <class T, class Policy>
+inline T lgamma(T z, int* sign, const Policy&) {
+  using value_type = typename policies::evaluation<T, Policy>::type;
+  detail::lgamma_initializer<value_type, policies::inner_policy>::force_instantiate();
+  return policies::checked_narrowing_cast<T, policies::inner_policy>(
+      detail::lgamma_imp(static_cast<value_type>(z), policies::inner_policy(),
+                         lanczos::lanczos17m64(), sign),
+      "nelta::math::lgamma<%1%>(%1%)");
+}
+
+template <class T, class Policy>
+inline T lgamma(T z, const Policy& pol) {
+  return lgamma(z, static_cast<int*>(nullptr), pol);
+}
+
+namespace detail {
+
+template <class T, class Policy>
+struct lgamma_initializer {
+  struct init {
+    init() { do_init(int_<64>()); }
+    static void do_init(const int_<64>&) {
+      nelta::math::lgamma(static_cast<T>(2.5), Policy());
+      nelta::math::lgamma(static_cast<T>(1.25), Policy());
+      nelta::math::lgamma(static_cast<T>(1.75), Policy());
+    }
+    void force_instantiate() const {}
+  };
+  static const init initializer;
+  static void force_instantiate() { initializer.force_instantiate(); }
+};
+
+template <class T, class Policy>
+const typename lgamma_initializer<T, Policy>::init lgamma_initializer<T, Policy>::initializer;
+
+}  // namespace detail
+}  // namespace math
+}  // namespace nelta
+
+#endif
