@@ -1,0 +1,44 @@
+/* Calls nelta math from C99 and shows how it reports errors: errno is set
+ * only when a call reports something, never cleared, so the caller clears it
+ * before the call it wants to check. */
+#include <errno.h>
+#include <stdio.h>
+
+#include <nelta/math/tr1.h>
+
+static const char* errno_name(int e) {
+  switch (e) {
+    case 0: return "0";
+    case EDOM: return "EDOM";
+    case ERANGE: return "ERANGE";
+    default: return "other";
+  }
+}
+
+static void show_log1p(double x) {
+  double r;
+  errno = 0;
+  r = nelta_log1p(x);
+  printf("log1p(%g) = %.17g  errno %s\n", x, r, errno_name(errno));
+}
+
+int main(void) {
+  double r;
+
+  printf("nelta math %s\n", NELTA_MATH_VERSION);
+
+  show_log1p(0.5);   /* in the domain: errno untouched */
+  show_log1p(-1.0);  /* pole of ln(1 + x): -inf, ERANGE */
+  show_log1p(-2.0);  /* outside the domain: NaN, EDOM */
+
+  /* A reporting call leaves errno set; a later good call does not clear it. */
+  errno = 0;
+  nelta_log1p(-2.0);
+  r = nelta_log1p(1.0);
+  printf("log1p(-2) then log1p(1) = %.17g  errno %s\n", r, errno_name(errno));
+
+  errno = 0;
+  r = nelta_copysign(3.0, -0.0);
+  printf("copysign(3, -0) = %g  errno %s\n", r, errno_name(errno));
+  return 0;
+}
