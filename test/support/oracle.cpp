@@ -11,6 +11,22 @@ void evaluate(exact& out, mpfr_unary f, long double x) {
   f(out.get(), arg.get(), MPFR_RNDN);
 }
 
+void evaluate(exact& out, mpfr_binary f, long double x, long double y) {
+  exact a(x), b(y);
+  f(out.get(), a.get(), b.get(), MPFR_RNDN);
+}
+
+int mpfr_lgamma_abs(mpfr_ptr out, mpfr_srcptr x, mpfr_rnd_t rnd) {
+  int sign;
+  return mpfr_lgamma(out, &sign, x, rnd);
+}
+
+bool correctly_rounded(double computed, const exact& value) {
+  const double expected = round_to_double(value);
+  if (std::isnan(expected) || std::isnan(computed)) return std::isnan(expected) && std::isnan(computed);
+  return std::signbit(computed) == std::signbit(expected) && computed == expected;
+}
+
 double round_to_double(const exact& value) {
   // Round once to 53 bits with the exponent range of double, so that a
   // subnormal result is rounded once, at its own precision.

@@ -32,6 +32,19 @@ using mpfr_unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 // f(x) to 256 bits.
 void evaluate(exact& out, mpfr_unary f, long double x);
 
+using mpfr_binary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+// f(x, y) to 256 bits.
+void evaluate(exact& out, mpfr_binary f, long double x, long double y);
+
+// ln|Γ(x)| in the shape of the other references (MPFR's lgamma also returns
+// the sign of Γ(x), which is dropped here).
+int mpfr_lgamma_abs(mpfr_ptr out, mpfr_srcptr x, mpfr_rnd_t rnd);
+
+// Whether a computed double is the correctly rounded value (a NaN matches a
+// NaN, whatever its payload).
+bool correctly_rounded(double computed, const exact& value);
+
 // The correctly rounded double of an exact value (subnormals included).
 double round_to_double(const exact& value);
 
