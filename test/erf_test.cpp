@@ -1,0 +1,307 @@
+// erf and erfc: the failure rows and saturation, the interval boundaries and
+// cut-offs, reflection, and accuracy against MPFR for the double entry points
+// and for the long double erf.
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "c_policy.hpp"
+#include "checks.hpp"
+#include "nelta/math/special_functions/erf.hpp"
+#include "nelta/math/tr1.h"
+#include "oracle.hpp"
+
+namespace {
+
+using namespace nelta_test;
+namespace nm = nelta::math;
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+double below(double x) { return std::nextafter(x, -inf); }
+long double below(long double x) { return std::nextafter(x, -std::numeric_limits<long double>::infinity()); }
+
+// Rows whose result is exact: saturation, zeros, infinities and NaN.
+struct exact_case {
+  const char* name;
+  double (*f)(double);
+  double x;
+  double expected;
+  int error;
+};
+
+TEST(Erf, ExactResultsAndReports) {
+  const exact_case cases[] = {
+      {"erf", nelta_erf, 0.0, 0.0, untouched},
+      {"erf", nelta_erf, -0.0, 0.0, untouched},  // the sign of a zero is not kept
+      {"erfc", nelta_erfc, 0.0, 1.0, untouched},
+      {"erfc", nelta_erfc, -0.0, 1.0, untouched},
+      {"erf", nelta_erf, nan, nan, ERANGE},
+      {"erfc", nelta_erfc, nan, nan, ERANGE},
+      {"erf", nelta_erf, inf, 1.0, untouched},
+      {"erf", nelta_erf, -inf, -1.0, untouched},
+      {"erfc", nelta_erfc, inf, 0.0, untouched},
+      {"erfc", nelta_erfc, -inf, 2.0, untouched},
+      // erf saturates at the single-precision value nearest 5.8.
+      {"erf", nelta_erf, 5.80000019073486328125, 1.0, untouched},
+      {"erf", nelta_erf, 5.9, 1.0, untouched},
+      {"erf", nelta_erf, 6.0, 1.0, untouched},
+      {"erf", nelta_erf, -6.0, -1.0, untouched},
+      // erfc vanishes as a double before 28: up to there the nonzero long
+      // double result is an underflow, from 28 on it is exactly 0.
+      {"erfc", nelta_erfc, 27.23, 0.0, ERANGE},
+      {"erfc", nelta_erfc, 27.5, 0.0, ERANGE},
+      {"erfc", nelta_erfc, below(28.0), 0.0, ERANGE},
+      {"erfc", nelta_erfc, 28.0, 0.0, untouched},
+      {"erfc", nelta_erfc, 30.0, 0.0, untouched},
+      {"erfc", nelta_erfc, -28.0, 2.0, untouched},
+      {"erfc", nelta_erfc, -30.0, 2.0, untouched},
+  };
+  for (const auto& c : cases) {
+    const auto got = with_sentinel([&] { return c.f(c.x); });
+    EXPECT_TRUE(reports(got, c.expected, c.error)) << c.name << "(" << hex(c.x) << ")";
+  }
+}
+
+// Rows whose result is rounded: the errno they must leave, and a bound on the
+// error against MPFR (in ulps of the double result, subnormal ulps included).
+struct rounded_case {
+  const char* name;
+  double (*f)(double);
+  mpfr_unary reference;
+  double x;
+  int error;
+};
+
+TEST(Erf, SubnormalAndNormalResults) {
+  const rounded_case cases[] = {
+      // erfc crosses the smallest normal double between 26.54 and 26.55, and
+      // its last subnormal rounds away between 27.22 and 27.23.
+      {"erfc", nelta_erfc, mpfr_erfc, 26.54, untouched},
+      {"erfc", nelta_erfc, mpfr_erfc, 26.55, ERANGE},
+      {"erfc", nelta_erfc, mpfr_erfc, 27.0, ERANGE},
+      {"erfc", nelta_erfc, mpfr_erfc, 27.2, ERANGE},
+      {"erfc", nelta_erfc, mpfr_erfc, 27.22, ERANGE},
+      // erf(x) ~ 1.128x is subnormal for |x| below about 1.97e-308.
+      {"erf", nelta_erf, mpfr_erf, 1e-310, ERANGE},
+      {"erf", nelta_erf, mpfr_erf, -1e-310, ERANGE},
+      {"erf", nelta_erf, mpfr_erf, std::numeric_limits<double>::denorm_min(), ERANGE},
+      {"erf", nelta_erf, mpfr_erf, 1.9e-308, ERANGE},
+      {"erf", nelta_erf, mpfr_erf, 2.0e-308, untouched},
+      {"erf", nelta_erf, mpfr_erf, 1e-300, untouched},
+      {"erf", nelta_erf, mpfr_erf, below(1e-10), untouched},
+      {"erf", nelta_erf, mpfr_erf, 1e-10, untouched},
+      // Just below the erf cut-off the erfc interval still runs.
+      {"erf", nelta_erf, mpfr_erf, 5.8, untouched},
+      {"erf", nelta_erf, mpfr_erf, below(5.80000019073486328125), untouched},
+  };
+  exact value;
+  for (const auto& c : cases) {
+    const auto got = with_sentinel([&] { return c.f(c.x); });
+    evaluate(value, c.reference, c.x);
+    EXPECT_EQ(errno_name(got.error), errno_name(c.error)) << c.name << "(" << hex(c.x) << ")";
+    EXPECT_LE(ulp_error(got.value, value), 0.5) << c.name << "(" << hex(c.x) << ") = " << hex(got.value);
+  }
+  EXPECT_LT(nelta_erf(5.8), 1.0);
+  EXPECT_GT(nelta_erfc(27.22), 0.0);
+}
+
+// Below 1e-10 erf is the leading term 2x/sqrt(pi), written as
+// x*1.125 + x*c in long double and rounded once.
+TEST(Erf, TinyArgumentsTakeTheLeadingTerm) {
+  const long double c = 0.003379167095512573896158903121545171688L;
+  for (double x : {1e-300, 1e-200, 3e-50, below(1e-10), -1e-20}) {
+    const long double z = x;
+    EXPECT_TRUE(same_bits(nelta_erf(x), static_cast<double>(z * 1.125L + z * c))) << hex(x);
+  }
+}
+
+TEST(Erf, ReflectionIsExact) {
+  std::vector<double> xs = uniform_points(1e-3, 6.5, 2001);
+  for (double x : log_points(1e-320, 0.5, 200)) xs.push_back(x);
+  for (double x : {0.5, 1.5, 2.5, 4.5, 5.8, 5.80000019073486328125, inf}) xs.push_back(x);
+  for (double x : xs) EXPECT_TRUE(same_bits(nelta_erf(-x), -nelta_erf(x))) << hex(x);
+}
+
+// erfc(-z) is 2 - erfc(z) above 0.5 and 1 + erf(z) up to 0.5, formed in long
+// double before the one rounding to double.
+TEST(Erf, ComplementOfNegativeArguments) {
+  const nm::policies::inner_policy pol;
+  for (double x : uniform_points(0.001, 8.0, 801)) {
+    const long double z = x;
+    const long double upper = z > 0.5L ? 2 - nm::detail::erf_imp(z, true, pol, nm::int_<53>())
+                                       : nm::detail::erf_imp(z, false, pol, nm::int_<53>()) + 1;
+    EXPECT_TRUE(same_bits(nelta_erfc(-x), static_cast<double>(upper))) << hex(x);
+  }
+}
+
+// Each boundary belongs to the interval above it: the kernel's erfc at the
+// boundary is that interval's form (Y + P(t)/Q(t))*F, with F the exponential
+// factor that interval uses.  At 0.5 and 1.5, t = 0 and the form is
+// (P[0] + Y)*F; at 2.5 and 4.5 it takes the full fits of the intervals above.
+long double split_factor(long double z) {
+  int e;
+  const long double m = std::frexp(z, &e);
+  const long double head = std::ldexp(std::floor(std::ldexp(m, 26)), e - 26);
+  const long double tail = z - head;
+  const long double sq = z * z;
+  const long double err = ((head * head - sq) + (2 * head) * tail) + tail * tail;
+  return (std::exp(-sq) * std::exp(-err)) / z;
+}
+
+TEST(Erf, BoundariesBelongToTheIntervalAbove) {
+  const nm::policies::inner_policy pol;
+  auto erfc53 = [&](long double z) { return nm::detail::erf_imp(z, true, pol, nm::int_<53>()); };
+  auto erf53 = [&](long double z) { return nm::detail::erf_imp(z, false, pol, nm::int_<53>()); };
+
+  // [0.5, 1.5): t = 0, one exp of the rounded square.
+  const long double at_half = (-0.098090592216281240205L + 0.405935764312744140625L) *
+                              (std::exp(0.5L * -0.5L) / 0.5L);
+  EXPECT_TRUE(same_bits(erfc53(0.5L), at_half));
+  // Here erf is the complement of erfc; just below 0.5 it is the other way.
+  EXPECT_TRUE(same_bits(erf53(0.5L), 1 - erfc53(0.5L)));
+  EXPECT_TRUE(same_bits(erfc53(below(0.5L)), 1 - erf53(below(0.5L))));
+
+  // [1.5, 2.5): t = 0.
+  const long double at_1_5 = (-0.0243500476207698441272L + 0.50672817230224609375L) * split_factor(1.5L);
+  EXPECT_TRUE(same_bits(erfc53(1.5L), at_1_5));
+
+  // [2.5, 4.5): t = 2.5 - 3.5 = -1.
+  static const long double p3[] = {
+      0.00295276716530971662634L, 0.0137384425896355332126L,  0.00840807615555585383007L,
+      0.00212825620914618649141L, 0.000250269961544794627958L, 0.113212406648847561139e-4L,
+  };
+  static const long double q3[] = {
+      1.0L, 1.04217814166938418171L, 0.442597659481563127003L, 0.0958492726301061423444L,
+      0.0105982906484876531489L, 0.000479411269521714493907L,
+  };
+  const long double at_2_5 = (nm::tools::evaluate_polynomial(p3, -1.0L) / nm::tools::evaluate_polynomial(q3, -1.0L) +
+                              0.5405750274658203125L) *
+                             split_factor(2.5L);
+  EXPECT_TRUE(same_bits(erfc53(2.5L), at_2_5));
+
+  // [4.5, L): t = 1/4.5.
+  static const long double p4[] = {
+      0.00628057170626964891937L, 0.0175389834052493308818L, -0.212652252872804219852L,
+      -0.687717681153649930619L,  -2.5518551727311523996L,   -3.22729451764143718517L,
+      -2.8175401114513378771L,
+  };
+  static const long double q4[] = {
+      1.0L,
+      2.79257750980575282228L,
+      11.0567237927800161565L,
+      15.930646027911794143L,
+      22.9367376522880577224L,
+      13.5064170191802889145L,
+      5.48409182238641741584L,
+  };
+  const long double t = 1 / 4.5L;
+  const long double at_4_5 =
+      (nm::tools::evaluate_polynomial(p4, t) / nm::tools::evaluate_polynomial(q4, t) + 0.5579090118408203125L) *
+      split_factor(4.5L);
+  EXPECT_TRUE(same_bits(erfc53(4.5L), at_4_5));
+}
+
+TEST(Erf, AccuracyAgainstMpfr) {
+  // Inside the cut-off the error is that of the fits (largest on [0.5, 1.5),
+  // about 1.2e-16 relative to erfc) and of the final rounding.
+  const accuracy erf_core = measure(nelta_erf, mpfr_erf, uniform_points(-5.8, 5.8, 4001));
+  EXPECT_LE(erf_core.max_ulp, 0.9) << erf_core.describe();
+  // From 5.80000019 on erf is 1 where the double nearest erf is still
+  // 1 - 2^-52 or 1 - 2^-53: up to 2.1 ulps at the cut-off itself.
+  const accuracy erf_all = measure(nelta_erf, mpfr_erf, uniform_points(-6.0, 6.0, 4001));
+  EXPECT_LE(erf_all.max_ulp, 2.1) << erf_all.describe();
+  const accuracy erf_small = measure(nelta_erf, mpfr_erf, log_points(1e-300, 0.5, 2000));
+  EXPECT_LE(erf_small.max_ulp, 0.9) << erf_small.describe();
+  const accuracy erfc_all = measure(nelta_erfc, mpfr_erfc, uniform_points(-6.0, 27.0, 4001));
+  EXPECT_LE(erfc_all.max_ulp, 1.4) << erfc_all.describe();
+  std::printf("erf  [-5.8, 5.8]: %s\nerf  [-6, 6]: %s\nerf  [1e-300, 0.5]: %s\nerfc [-6, 27]: %s\n",
+              erf_core.describe().c_str(), erf_all.describe().c_str(), erf_small.describe().c_str(),
+              erfc_all.describe().c_str());
+}
+
+// erf for long double: the 64-bit fits, evaluated and narrowed in long double.
+long double erf64(long double z) { return nm::erf(z, nm::policies::inner_policy()); }
+long double erfc64(long double z) {
+  return nm::detail::erf_imp(z, true, nm::policies::inner_policy(), nm::int_<64>());
+}
+
+double ulps64(long double computed, mpfr_unary reference, long double x) {
+  exact value;
+  evaluate(value, reference, x);
+  return ulp_error(computed, value);
+}
+
+TEST(ErfLongDouble, WarmUpArguments) {
+  for (long double x : {static_cast<long double>(1e-12), 0.25L, 1.25L, 2.25L, 4.25L, 5.25L}) {
+    const auto got = with_sentinel([&] { return erf64(x); });
+    EXPECT_EQ(got.error, untouched) << hex(x);
+    EXPECT_LE(ulps64(got.value, mpfr_erf, x), 1.0) << hex(x) << " -> " << hex(got.value);
+  }
+}
+
+// 500 points on each interval (logarithmically spaced on the first), erf
+// everywhere and erfc from 0.5 on, in ulps of the 64-bit significand.
+TEST(ErfLongDouble, AccuracyOverItsIntervals) {
+  struct interval {
+    long double lo, hi;
+    bool erf, erfc;
+    double bound;
+  };
+  const interval intervals[] = {
+      {1e-300L, 1e-10L, true, false, 1.0}, {1e-10L, 0.5L, true, false, 1.25},
+      {0.5L, 1.5L, true, true, 3.0},       {1.5L, 2.5L, true, true, 3.0},
+      {2.5L, 4.5L, true, true, 3.25},      {4.5L, 6.4L, true, true, 3.0},
+      {6.4L, 106.0L, false, true, 3.0},
+  };
+  for (const auto& iv : intervals) {
+    double worst[2] = {0, 0};
+    long double worst_x[2] = {0, 0};
+    const bool logarithmic = iv.hi / iv.lo > 100;
+    for (int i = 0; i < 500; ++i) {
+      const long double f = i / 500.0L;
+      const long double x = logarithmic ? iv.lo * std::pow(iv.hi / iv.lo, f) : iv.lo + (iv.hi - iv.lo) * f;
+      const double e[2] = {iv.erf ? ulps64(erf64(x), mpfr_erf, x) : 0,
+                           iv.erfc ? ulps64(erfc64(x), mpfr_erfc, x) : 0};
+      for (int k = 0; k < 2; ++k)
+        if (e[k] > worst[k]) worst[k] = e[k], worst_x[k] = x;
+    }
+    for (int k = 0; k < 2; ++k) {
+      if (!(k == 0 ? iv.erf : iv.erfc)) continue;
+      EXPECT_LE(worst[k], iv.bound) << (k == 0 ? "erf" : "erfc") << " on [" << hex(iv.lo) << ", " << hex(iv.hi)
+                                    << "): worst at " << hex(worst_x[k]);
+      std::printf("%-4s long double [%Lg, %Lg): max %.3f ulp at %La\n", k == 0 ? "erf" : "erfc", iv.lo, iv.hi,
+                  worst[k], worst_x[k]);
+    }
+  }
+}
+
+TEST(ErfLongDouble, ZerosCutOffAndReflection) {
+  const long double cut = 6.400000095367431640625L;
+  EXPECT_TRUE(same_bits(erf64(0.0L), 0.0L));
+  EXPECT_TRUE(same_bits(erf64(-0.0L), 0.0L));
+  EXPECT_LT(erf64(6.4L), 1.0L);  // the long double nearest 6.4 lies below the cut-off
+  EXPECT_LT(erf64(below(cut)), 1.0L);
+  EXPECT_TRUE(same_bits(erf64(cut), 1.0L));
+  EXPECT_TRUE(same_bits(erf64(std::numeric_limits<long double>::infinity()), 1.0L));
+  EXPECT_TRUE(same_bits(erf64(-std::numeric_limits<long double>::infinity()), -1.0L));
+  for (double x : uniform_points(1e-3, 7.0, 701)) EXPECT_TRUE(same_bits(erf64(-x), -erf64(x))) << hex(x);
+  // Tiny arguments take the leading term, as at double precision.
+  const long double z = 1e-12;
+  EXPECT_TRUE(same_bits(erf64(z), z * 1.125L + z * 0.003379167095512573896158903121545171688L));
+  // Boundaries belong to the interval above: at 0.5, erf is 1 - erfc.
+  EXPECT_TRUE(same_bits(erf64(0.5L), 1 - erfc64(0.5L)));
+}
+
+// A NaN is reported as at double precision rather than falling through every
+// comparison to erf = 1.
+TEST(ErfLongDouble, NaNIsReported) {
+  const long double nan_ld = std::numeric_limits<long double>::quiet_NaN();
+  const auto got = with_sentinel([&] { return erf64(nan_ld); });
+  EXPECT_TRUE(std::isnan(got.value));
+  EXPECT_EQ(errno_name(got.error), errno_name(ERANGE));
+  EXPECT_TRUE(std::isnan(erfc64(nan_ld)));
+}
+
+}  // namespace
