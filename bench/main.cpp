@@ -76,14 +76,17 @@ class summary_reporter : public benchmark::ConsoleReporter {
       auto& f = ns_[function];
       const auto has = [&](const std::string& key) { return f.count(key) != 0; };
       const std::string l = left, r = right;
-      if (!has("throughput/" + l) || !has("throughput/" + r)) continue;
+      if (!(has("throughput/" + l) && has("throughput/" + r)) &&
+          !(has("latency/" + l) && has("latency/" + r)))
+        continue;
       std::printf("| %s", function.c_str());
       for (const char* mode : {"throughput/", "latency/"}) {
-        const double a = f[mode + l], b = f[mode + r];
-        if (has(mode + l) && has(mode + r))
+        if (has(mode + l) && has(mode + r)) {
+          const double a = f[mode + l], b = f[mode + r];
           std::printf(" | %.2f | %.2f | %.3f", a, b, a / b);
-        else
+        } else {
           std::printf(" | | | ");
+        }
       }
       std::printf(" |\n");
     }
