@@ -57,9 +57,9 @@ T erfc(T z, const Policy& pol);
 namespace detail {
 
 // exp(-z^2)/z for z >= 0.5, with z split after `head_bits` significant bits.
-// head*head is exact (2*head_bits <= 64) and so are 2*head*tail and
-// tail*tail up to one rounding each; the grouping below adds the small terms
-// in order of decreasing size and must not be rearranged.
+// head*head is exact (2*head_bits <= 64); 2*head*tail and tail*tail round
+// at most once each, far below the size of err.  The grouping adds the terms
+// in order of decreasing size and is deliberate.
 template <class T>
 inline T exp_minus_square_over(T z, int head_bits) {
   int e;
@@ -71,7 +71,8 @@ inline T exp_minus_square_over(T z, int head_bits) {
   return (::expl(-sq) * ::expl(-err)) / z;
 }
 
-// 53-bit variant.
+// 53-bit variant, for double results.  A NaN argument is reported through
+// the denorm category (errno = ERANGE) and returned as it is.
 template <class T, class Policy>
 T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
   if ((nelta::math::isnan)(z))
@@ -394,7 +395,10 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
 template <class T, class Policy, class Tag>
 struct erf_initializer {
   struct init {
-    init() { do_init(Tag()); }
+    init() {
+      NELTA_MATH_NOTE_WARM_UP(Tag::value == 64 ? "erf 64" : "erf 53");
+      do_init(Tag());
+    }
     // Both precisions warm up erf for long double, whose tables are the
     // 64-bit ones: one argument in each branch (tiny, [1e-10, 0.5) and the
     // four erfc intervals).  Every result is a normal long double, so
@@ -411,7 +415,13 @@ struct erf_initializer {
     void force_instantiate() const {}
   };
   static const init initializer;
-  static void force_instantiate() { initializer.force_instantiate(); }
+  // Both warm-ups evaluate the 64-bit variant, so the 64-bit initializer is
+  // referred to first: in a source that uses only the 53-bit one it is still
+  // constructed before it.
+  static void force_instantiate() {
+    erf_initializer<T, Policy, int_<64>>::initializer.force_instantiate();
+    initializer.force_instantiate();
+  }
 };
 
 template <class T, class Policy, class Tag>
