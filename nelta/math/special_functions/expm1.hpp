@@ -39,7 +39,10 @@ namespace detail {
 template <class T, class Policy, class Tag>
 struct expm1_initializer {
   struct init {
-    init() { do_init(Tag()); }
+    init() {
+      NELTA_MATH_NOTE_WARM_UP(Tag::value == 64 ? "expm1 64" : "expm1 53");
+      do_init(Tag());
+    }
     template <int N>
     static void do_init(const int_<N>&) {}
     static void do_init(const int_<64>&) { nelta::math::expm1(T(0.5), Policy()); }

@@ -209,7 +209,10 @@ namespace detail {
 template <class T, class Policy>
 struct lgamma_initializer {
   struct init {
-    init() { do_init(int_<64>()); }
+    init() {
+      NELTA_MATH_NOTE_WARM_UP("lgamma");
+      do_init(int_<64>());
+    }
     static void do_init(const int_<64>&) {
       nelta::math::lgamma(static_cast<T>(2.5), Policy());
       nelta::math::lgamma(static_cast<T>(1.25), Policy());

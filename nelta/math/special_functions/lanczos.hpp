@@ -30,6 +30,7 @@ template <class Lanczos, class T>
 struct lanczos_initializer {
   struct init {
     init() {
+      NELTA_MATH_NOTE_WARM_UP("lanczos");
       const T one(1);
       Lanczos::lanczos_sum(one);
       Lanczos::lanczos_sum_expG_scaled(one);

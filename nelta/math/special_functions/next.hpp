@@ -109,7 +109,10 @@ T get_min_shift_value();
 template <class T>
 struct min_shift_initializer {
   struct init {
-    init() { do_init(); }
+    init() {
+      NELTA_MATH_NOTE_WARM_UP("min_shift");
+      do_init();
+    }
     static void do_init() { get_min_shift_value<T>(); }
     void force_instantiate() const {}
   };

@@ -24,4 +24,14 @@ using false_ = bool_<false>;
 }  // namespace math
 }  // namespace nelta
 
+// A test build of the library defines NELTA_MATH_LOAD_PROBE as the name of a
+// function that records each load-time warm-up as it starts; in the library
+// proper the note compiles to nothing.
+#ifdef NELTA_MATH_LOAD_PROBE
+void NELTA_MATH_LOAD_PROBE(const char* initializer);
+#define NELTA_MATH_NOTE_WARM_UP(name) NELTA_MATH_LOAD_PROBE(name)
+#else
+#define NELTA_MATH_NOTE_WARM_UP(name) static_cast<void>(0)
+#endif
+
 #endif

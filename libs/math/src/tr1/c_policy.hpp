@@ -12,12 +12,21 @@
 #include "nelta/math/special_functions/expm1.hpp"
 #include "nelta/math/special_functions/gamma.hpp"
 #include "nelta/math/special_functions/hypot.hpp"
+#include "nelta/math/special_functions/lanczos.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
 #include "nelta/math/special_functions/next.hpp"
 #include "nelta/math/special_functions/round.hpp"
 #include "nelta/math/special_functions/trunc.hpp"
 
 namespace c_policies {
+
+// Every source of the library includes this header first, and this is the
+// first initializer each of them refers to: the Lanczos tables are built by
+// the first load-time routine of the library, whatever the source.
+inline void lanczos_tables_first() {
+  nelta::math::lanczos::lanczos_initializer<nelta::math::lanczos::lanczos17m64,
+                                            long double>::force_instantiate();
+}
 
 namespace policies = nelta::math::policies;
 

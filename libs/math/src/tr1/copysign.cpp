@@ -1,3 +1,4 @@
+#include "c_policy.hpp"
 #include "nelta/math/special_functions/sign.hpp"
 #include "nelta/math/tr1.h"
 

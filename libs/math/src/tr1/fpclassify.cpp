@@ -1,4 +1,5 @@
 // The exported classification templates, instantiated for double.
+#include "c_policy.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/special_functions/sign.hpp"
 #include "nelta/math/tr1.h"
