@@ -81,6 +81,18 @@ TEST(Expm1, EdgesOfTheRationalInterval) {
     EXPECT_LE(ulp_error(got.value, value), 0.51) << "x = " << hex(x);
     EXPECT_EQ(got.error, untouched);
   }
+  // In long double the branch shows: the double fit at +-0.5 carries its
+  // own error of a few dozen long double ulps, exp(x) - 1 does not.
+  const auto kernel53 = [](long double x) {
+    volatile long double opaque = x;
+    return math::detail::expm1_imp(static_cast<long double>(opaque), math::int_<53>(),
+                                   inner_policy());
+  };
+  for (long double x : {0.5L, -0.5L}) {
+    EXPECT_FALSE(same_bits(kernel53(x), ::expl(x) + (-1))) << "x = " << hex(x);
+    const long double beyond = std::nextafter(x, 2 * x);
+    EXPECT_TRUE(same_bits(kernel53(beyond), ::expl(beyond) + (-1))) << "x = " << hex(beyond);
+  }
 }
 
 // The kernel at long double precision: below 2^-63 the argument itself, at

@@ -56,8 +56,10 @@ void check_table(F f, const char* name, std::initializer_list<case_row> cases) {
   }
 }
 
-// A row naming the form that x must take; the expected double is that form
-// evaluated in long double and rounded.
+// A row naming the form that x must take.  The kernel's long double result
+// must be that form, evaluated here, to the last bit; near the thresholds the
+// competing forms usually round to the same double but often differ in long
+// double.  The exported function must give the form's value rounded.
 struct form_row {
   double x;
   long double (*form)(long double);
@@ -65,12 +67,17 @@ struct form_row {
 };
 
 template <class F>
-void check_forms(F f, const char* name, std::initializer_list<form_row> rows) {
+void check_forms(long double (*kernel)(long double), F exported, const char* name,
+                 std::initializer_list<form_row> rows) {
   for (const auto& r : rows) {
-    const double expected = static_cast<double>(r.form(r.x));
-    const auto got = with_sentinel([&] { return f(r.x); });
-    EXPECT_TRUE(reports(got, expected, untouched))
+    volatile double opaque = r.x;  // no folding of the forms at compile time
+    const long double x = opaque;
+    const long double expected = r.form(x);
+    EXPECT_TRUE(same_bits(kernel(x), expected))
         << name << "(" << hex(r.x) << ") should take the " << r.form_name << " form";
+    EXPECT_TRUE(reports(with_sentinel([&] { return exported(r.x); }),
+                        static_cast<double>(expected), untouched))
+        << name << "(" << hex(r.x) << ")";
   }
 }
 
@@ -102,15 +109,20 @@ TEST(Acosh, FailureTable) {
 }
 
 TEST(Acosh, FormOnEachSideOfTheThresholds) {
-  check_forms(nelta_acosh, "acosh",
+  check_forms([](long double x) { return math::detail::acosh_imp(x, inner_policy()); },
+              nelta_acosh, "acosh",
               {
                   {1.0 + 0x1p-52, acosh_series, "series"},
                   {one_plus_below(re), acosh_series, "series"},
+                  {0x1.000000016a09dp+0, acosh_series, "series"},
                   {std::nextafter(one_plus_below(re), 2.0), acosh_log1p, "log1p"},
                   {std::nextafter(1.5, 0.0), acosh_log1p, "log1p"},
+                  {0x1.7ffffffee7p+0, acosh_log1p, "log1p"},
                   {1.5, acosh_log, "log"},
+                  {0x1.800000012p+0, acosh_log, "log"},
                   {double_below(1 / re), acosh_log, "log"},
                   {double_above(1 / re), acosh_large, "ln 2 + log"},
+                  {0x1.6a09e667f3bdp+31, acosh_large, "ln 2 + log"},
                   {4e9, acosh_large, "ln 2 + log"},
                   {dbl_max, acosh_large, "ln 2 + log"},
               });
@@ -143,7 +155,8 @@ TEST(Asinh, FailureTable) {
 }
 
 TEST(Asinh, FormOnEachSideOfTheThresholds) {
-  check_forms(nelta_asinh, "asinh",
+  check_forms([](long double x) { return math::detail::asinh_imp(x, inner_policy()); },
+              nelta_asinh, "asinh",
               {
                   {1e-10, identity, "identity"},
                   {double_below(re), identity, "identity"},
@@ -153,9 +166,12 @@ TEST(Asinh, FormOnEachSideOfTheThresholds) {
                   {-double_below(fre), asinh_series, "series"},
                   {double_above(fre), asinh_log1p, "log1p of sqrt1pm1"},
                   {std::nextafter(0.5, 0.0), asinh_log1p, "log1p of sqrt1pm1"},
+                  {0x1.ffffffffffff4p-2, asinh_log1p, "log1p of sqrt1pm1"},
                   {0.5, asinh_log, "log"},
+                  {0x1.0000000000005p-1, asinh_log, "log"},
                   {double_below(1 / re), asinh_log, "log"},
                   {double_above(1 / re), asinh_large, "ln 2 + log"},
+                  {0x1.6a09e667f3bdp+31, asinh_large, "ln 2 + log"},
                   {1e300, asinh_large, "ln 2 + log"},
               });
 }
@@ -202,13 +218,17 @@ TEST(Atanh, FailureTable) {
 }
 
 TEST(Atanh, FormOnEachSideOfTheThresholds) {
-  check_forms(nelta_atanh, "atanh",
+  check_forms([](long double x) { return math::detail::atanh_imp(x, inner_policy()); },
+              nelta_atanh, "atanh",
               {
                   {1e-10, identity, "identity"},
                   {double_below(re), identity, "identity"},
                   {1e-6, atanh_series, "series"},
                   {-double_below(fre), atanh_series, "series"},
+                  {0x1.306fe0a31b708p-16, atanh_series, "series"},
                   {double_above(fre), atanh_log1p, "log1p difference"},
+                  {0x1.306fe0a31b718p-16, atanh_log1p, "log1p difference"},
+                  {0x1.ffffffffffffdp-2, atanh_log1p, "log1p difference"},
                   {-double_above(fre), atanh_log1p, "log1p difference"},
                   {std::nextafter(0.5, 0.0), atanh_log1p, "log1p difference"},
                   {-std::nextafter(0.5, 0.0), atanh_log1p, "log1p difference"},
