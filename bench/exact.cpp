@@ -1,0 +1,74 @@
+// The exact long double operations: the platform's (the C library's frexpl
+// and ldexpl, the compiler's own floor and ceil) against the inline versions
+// of nelta/math/tools/exact.hpp, on the same arguments.
+#include <math.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "harness.hpp"
+#include "nelta/math/tools/exact.hpp"
+
+namespace nelta_bench {
+namespace {
+
+namespace tools = nelta::math::tools;
+
+// Signed arguments of moderate size with fractional parts, as the gamma and
+// error functions see them.
+const std::vector<long double>& arguments() {
+  static const std::vector<long double> args = [] {
+    const inputs in = make_inputs({-40, 40}, {0, 0}, 0x5eed);
+    return std::vector<long double>(in.x.begin(), in.x.end());
+  }();
+  return args;
+}
+
+template <class Op>
+void run(benchmark::State& state, Op op) {
+  const std::vector<long double>& args = arguments();
+  long double out[batch];
+  for (auto _ : state) {
+    for (int i = 0; i < batch; ++i) out[i] = op(args[i]);
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+  count_calls(state);
+}
+
+template <class Platform, class Inline>
+void add_pair(const char* name, Platform platform, Inline inline_op) {
+  const std::string prefix = std::string("throughput/") + name;
+  benchmark::RegisterBenchmark((prefix + "/platform").c_str(),
+                               [=](benchmark::State& s) { run(s, platform); });
+  benchmark::RegisterBenchmark((prefix + "/inline").c_str(),
+                               [=](benchmark::State& s) { run(s, inline_op); });
+}
+
+const int registered = [] {
+  add_pair("exact.floorl", [](long double x) { return std::floor(x); },
+           [](long double x) { return tools::floor(x); });
+  add_pair("exact.ceill", [](long double x) { return std::ceil(x); },
+           [](long double x) { return tools::ceil(x); });
+  add_pair("exact.frexpl", [](long double x) { int e; return ::frexpl(x, &e) + e; },
+           [](long double x) { int e; return tools::frexp(x, &e) + e; });
+  add_pair("exact.ldexpl", [](long double x) { return ::ldexpl(x, 26); },
+           [](long double x) { return tools::ldexp(x, 26); });
+  // The head of z after 26 significant bits, as the error functions take it.
+  add_pair("exact.head26",
+           [](long double z) {
+             int e;
+             const long double m = ::frexpl(z, &e);
+             return ::ldexpl(::floorl(::ldexpl(m, 26)), e - 26);
+           },
+           [](long double z) {
+             int e;
+             const long double m = tools::frexp(z, &e);
+             return tools::ldexp(tools::floor(tools::ldexp(m, 26)), e - 26);
+           });
+  return 0;
+}();
+
+}  // namespace
+}  // namespace nelta_bench
