@@ -19,7 +19,7 @@ namespace {
 enum class shape { d_d, d_dd, d_dld, l_d, ll_d };
 
 // One function of the library: its name, its signature, and the function
-// itself once it is built (a null pointer until then).
+// itself.
 struct entry {
   const char* name;
   shape form;
@@ -29,15 +29,12 @@ struct entry {
   long (*l_d)(double) = nullptr;
   long long (*ll_d)(double) = nullptr;
 
-  constexpr entry(const char* n, shape s) : name(n), form(s) {}
   constexpr entry(const char* n, double (*f)(double)) : name(n), form(shape::d_d), d_d(f) {}
   constexpr entry(const char* n, double (*f)(double, double)) : name(n), form(shape::d_dd), d_dd(f) {}
   constexpr entry(const char* n, double (*f)(double, long double))
       : name(n), form(shape::d_dld), d_dld(f) {}
   constexpr entry(const char* n, long (*f)(double)) : name(n), form(shape::l_d), l_d(f) {}
   constexpr entry(const char* n, long long (*f)(double)) : name(n), form(shape::ll_d), ll_d(f) {}
-
-  bool built() const { return d_d || d_dd || d_dld || l_d || ll_d; }
 };
 
 const entry functions[] = {
@@ -121,8 +118,7 @@ int usage() {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
     for (const entry& e : functions)
-      std::printf("%-11s %d argument%s%s\n", e.name, arity(e.form), arity(e.form) == 1 ? " " : "s",
-                  e.built() ? "" : "  (not built yet)");
+      std::printf("%-11s %d argument%s\n", e.name, arity(e.form), arity(e.form) == 1 ? "" : "s");
     return 0;
   }
   if (argc < 3) return usage();
@@ -138,10 +134,6 @@ int main(int argc, char** argv) {
   if (argc - 2 != wanted) {
     std::fprintf(stderr, "nelta-eval: %s takes %d argument%s, got %d\n", chosen->name, wanted,
                  wanted == 1 ? "" : "s", argc - 2);
-    return 2;
-  }
-  if (!chosen->built()) {
-    std::fprintf(stderr, "nelta-eval: %s is not built yet in this version of the library\n", chosen->name);
     return 2;
   }
 
