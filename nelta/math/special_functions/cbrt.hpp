@@ -23,6 +23,7 @@
 #include "nelta/math/policies/error_handling.hpp"
 #include "nelta/math/policies/policy.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"
+#include "nelta/math/tools/exact.hpp"
 #include "nelta/math/tools/rational.hpp"
 
 namespace nelta {
@@ -63,7 +64,7 @@ T cbrt_imp(T z, const Policy& pol) {
   }
 
   int e;
-  T g = tools::evaluate_polynomial(P, ::frexpl(z, &e));
+  T g = tools::evaluate_polynomial(P, tools::frexp(z, &e));
   const int q = e / 3;
   // 2^q exactly: an integer power of two while it fits 64 bits, else ldexpl.
   if (std::abs(q) < 64) {
@@ -72,7 +73,7 @@ T cbrt_imp(T z, const Policy& pol) {
     else
       g /= static_cast<T>(std::uint64_t(1) << -q);
   } else {
-    g = ::ldexpl(g, q);
+    g = tools::ldexp(g, q);
   }
   g *= correction[e - 3 * q + 2];
 

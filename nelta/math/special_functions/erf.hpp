@@ -43,6 +43,7 @@
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/tools/big_constant.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/exact.hpp"
 #include "nelta/math/tools/rational.hpp"
 
 namespace nelta {
@@ -63,8 +64,8 @@ namespace detail {
 template <class T>
 inline T exp_minus_square_over(T z, int head_bits) {
   int e;
-  const T m = ::frexpl(z, &e);
-  const T head = ::ldexpl(::floorl(::ldexpl(m, head_bits)), e - head_bits);
+  const T m = tools::frexp(z, &e);
+  const T head = tools::ldexp(tools::floor(tools::ldexp(m, head_bits)), e - head_bits);
   const T tail = z - head;
   const T sq = z * z;
   const T err = ((head * head - sq) + (2 * head) * tail) + tail * tail;

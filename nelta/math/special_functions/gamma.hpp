@@ -26,6 +26,7 @@
 #include "nelta/math/special_functions/sign.hpp"
 #include "nelta/math/special_functions/trunc.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/exact.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -36,7 +37,7 @@ namespace detail {
 // is exact at every magnitude.
 template <class T>
 inline bool is_odd(T v) {
-  return v - 2 * std::floor(v / 2) != 0;
+  return v - 2 * tools::floor(v / 2) != 0;
 }
 
 // z sin(pi z), an even function, accurate near whole numbers: the sine is
@@ -45,7 +46,7 @@ inline bool is_odd(T v) {
 template <class T>
 inline T sinpx(T z) {
   if (z < 0) z = -z;
-  T fl = std::floor(z);
+  T fl = tools::floor(z);
   int sign = 1;
   T dist;
   if (is_odd(fl)) {
@@ -66,7 +67,7 @@ T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
   T result = 1;
   if (z <= 0) {
     // Zero of either sign, a negative whole number, or -inf.
-    if (std::floor(z) == z)
+    if (tools::floor(z) == z)
       return policies::raise_pole_error<T>(
           function, "Evaluation of tgamma at a negative integer %1%.", z, pol);
     if (z <= -20) {
@@ -91,7 +92,7 @@ T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
     }
     // Now 0 < z < 1, and result = 1/(z0 (z0 + 1) ... (z0 + n - 1)).
   }
-  if (std::floor(z) == z && z < 170) {
+  if (tools::floor(z) == z && z < 170) {
     // 1 <= z <= 169 here; 170 is left to Lanczos.
     return result * unchecked_factorial<T>(itrunc(z, pol) - 1);
   }
@@ -134,7 +135,7 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
   T result = 0;
   int s = 1;
   if (z <= -tools::root_epsilon<T>()) {
-    if (std::floor(z) == z)
+    if (tools::floor(z) == z)
       return policies::raise_pole_error<T>(
           function, "Evaluation of lgamma at a negative integer %1%.", z, pol);
     T t = sinpx(z);

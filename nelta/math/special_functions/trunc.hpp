@@ -13,6 +13,7 @@
 #include "nelta/math/policies/error_handling.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/exact.hpp"
 
 namespace nelta {
 namespace math {
@@ -25,7 +26,7 @@ inline T trunc(const T& x, const Policy& pol, const false_&) {
   if (!nelta::math::isfinite(x))
     return policies::raise_rounding_error<T, T>("nelta::math::trunc<%1%>(%1%)", nullptr, x, x,
                                                 pol);
-  return x >= 0 ? std::floor(x) : std::ceil(x);
+  return x >= 0 ? tools::floor(x) : tools::ceil(x);
 }
 
 }  // namespace detail
@@ -45,7 +46,9 @@ inline int itrunc(const T& z, const Policy& pol) {
       r < static_cast<T>(std::numeric_limits<int>::min()))
     return policies::raise_rounding_error<T, int>("nelta::math::itrunc<%1%>(%1%)", nullptr, z, 0,
                                                   pol);
-  return static_cast<int>(r);
+  // r is whole and within int, so the step through double is exact; it
+  // converts with SSE instead of switching the x87 control word for fistp.
+  return static_cast<int>(static_cast<double>(r));
 }
 
 }  // namespace math
