@@ -26,6 +26,8 @@ long double (*volatile platform_floor)(long double) = &::floorl;
 long double (*volatile platform_ceil)(long double) = &::ceill;
 long double (*volatile platform_frexp)(long double, int*) = &::frexpl;
 long double (*volatile platform_ldexp)(long double, int) = &::ldexpl;
+long double (*volatile platform_truncl)(long double) = &::truncl;
+double (*volatile platform_trunc)(double) = &::trunc;
 
 std::string show(long double x) {
   const extended_bits b = bits_of(x);
@@ -108,6 +110,34 @@ TEST(exact, floor_and_ceil_match_the_c_library) {
     if (!(bits_of(tools::ceil(x)) == bits_of(platform_ceil(x))) && failures++ < 10)
       ADD_FAILURE() << "ceil(" << show(x) << ") = " << show(tools::ceil(x)) << ", C library "
                     << show(platform_ceil(x));
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+TEST(exact, trunc_matches_the_c_library) {
+  int failures = 0;
+  for (const long double x : all_arguments()) {
+    if (!(bits_of(tools::trunc(x)) == bits_of(platform_truncl(x))) && failures++ < 10)
+      ADD_FAILURE() << "trunc(" << show(x) << ") = " << show(tools::trunc(x)) << ", C library "
+                    << show(platform_truncl(x));
+  }
+  // double: the same classes narrowed, and random patterns of all 64 bits.
+  std::vector<double> doubles;
+  for (const long double x : classes()) doubles.push_back(static_cast<double>(x));
+  for (const double x : {0x1p52, 0x1p52 - 0.5, 0x1p63, 0x1p64, 4.9e-324, 2.2250738585072014e-308,
+                         0.5, 0.49999999999999994, 0.9999999999999999, 1.0000000000000002})
+    for (const double s : {1.0, -1.0}) doubles.push_back(s * x);
+  doubles.push_back(from_bits(0x7ff4000000000123ull));  // signaling NaN with payload
+  std::mt19937_64 gen(52);
+  for (int i = 0; i < (1 << 20); ++i) {
+    const std::uint64_t r = gen();
+    // Half of them below 2^53 in magnitude, where there is a fraction to drop.
+    doubles.push_back(from_bits(i % 2 ? r : (r & 0x800fffffffffffffull) | ((0x3f0ull + r % 100) << 52)));
+  }
+  for (const double x : doubles) {
+    if (bits_of(tools::trunc(x)) != bits_of(platform_trunc(x)) && failures++ < 10)
+      ADD_FAILURE() << "trunc(" << nelta_test::hex(x) << ") = " << nelta_test::hex(tools::trunc(x))
+                    << ", C library " << nelta_test::hex(platform_trunc(x));
   }
   EXPECT_EQ(failures, 0);
 }

@@ -12,6 +12,7 @@
 #include "nelta/math/policies/error_handling.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/exact.hpp"
 
 namespace nelta {
 namespace math {
@@ -23,13 +24,16 @@ inline T round(const T& x, const Policy& pol, const false_&) {
     return policies::raise_rounding_error<T, T>("nelta::math::round<%1%>(%1%)", nullptr, x, x,
                                                 pol);
   // The sign of a result of zero is not kept: -0.3 and -0.0 give +0.
-  if (-0.5 < x && x < 0.5) return T(0);
-  if (x > 0) {
-    const T c = std::ceil(x);
-    return c - x > 0.5 ? c - 1 : c;
-  }
-  const T f = std::floor(x);
-  return x - f > 0.5 ? f + 1 : f;
+  const T a = std::fabs(x);
+  if (a < 0.5) return T(0);
+  // On |x|: c - |x| > 0.5 with c = ceil(|x|) picks c - 1 exactly when the
+  // fraction |x| - trunc(|x|) is below one half, so the rounded magnitude is
+  // trunc(|x|) plus one for a fraction of one half or more; the fraction is
+  // exact.  The sign goes back on at the end (x <= -0.5 is the mirror case,
+  // floor and f + 1 there): no branch on the sign of x.
+  const T t = tools::trunc(a);
+  const T rounded = t + (a - t >= 0.5 ? T(1) : T(0));  // a select, not a jump
+  return std::copysign(rounded, x);
 }
 
 // The rounded value r fits a 64-bit signed integer when -2^63 <= r < 2^63;

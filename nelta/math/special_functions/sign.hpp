@@ -40,10 +40,18 @@ inline T changesign(const T& x) {
   return detail::changesign_impl<T>(x, detail::ieee_copy_all_bits_tag());
 }
 
-// x with the sign bit of y; only y's sign bit is read.
+// x with the sign bit of y; only y's sign bit is read.  x's sign bit is
+// flipped exactly when the two differ (as changesign would), by a mask rather
+// than a branch: the signs of arbitrary arguments are not predictable.
 template <class T, class U>
 inline T copysign(const T& x, const U& y) {
-  return signbit(x) == signbit(y) ? x : changesign(x);
+  using traits = detail::fp_traits_non_native<T, detail::double_precision>;
+  typename traits::bits bits;
+  traits::get_bits(x, bits);
+  bits ^= traits::sign * static_cast<typename traits::bits>(signbit(x) ^ signbit(y));
+  T result;
+  traits::set_bits(result, bits);
+  return result;
 }
 
 // 0 for either zero, else -1 or +1 by the sign bit (NaNs included).

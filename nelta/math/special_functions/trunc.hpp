@@ -19,14 +19,14 @@ namespace nelta {
 namespace math {
 namespace detail {
 
-// -0.0 compares equal to 0 and goes to floor, which keeps its sign; a
-// negative argument above -1 goes to ceil and gives -0.0.
+// floor(x) for x >= 0, ceil(x) below, so the sign is kept: -0.0 gives -0.0,
+// and so does a negative argument above -1.
 template <class T, class Policy>
 inline T trunc(const T& x, const Policy& pol, const false_&) {
   if (!nelta::math::isfinite(x))
     return policies::raise_rounding_error<T, T>("nelta::math::trunc<%1%>(%1%)", nullptr, x, x,
                                                 pol);
-  return x >= 0 ? tools::floor(x) : tools::ceil(x);
+  return tools::trunc(x);  // x >= 0 ? floor(x) : ceil(x), without the branch
 }
 
 }  // namespace detail

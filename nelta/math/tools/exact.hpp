@@ -1,4 +1,5 @@
-// Exact long double operations, inline: floor, ceil, frexp, ldexp.
+// Exact operations, inline: floor, ceil, trunc, frexp and ldexp for long
+// double, trunc for double.
 //
 // Each is exact by definition (no rounding, or in ldexp one rounding to a
 // subnormal), so any correct implementation returns the same bits as the
@@ -75,6 +76,17 @@ inline long double ceil(long double x) {
   return x;
 }
 
+// Toward zero: floor(x) for x >= 0 (-0 included), ceil(x) below.
+inline long double trunc(long double x) {
+  const long double a = std::fabs(x);
+  if (!(a < detail::two_63)) return x + 0;
+  const long double r = (a + detail::two_63) - detail::two_63;
+  const long double t = r > a ? r - 1 : r;  // floor(|x|)
+  if (x < 0) return -t;
+  if (x > 0) return t;
+  return x;
+}
+
 // A normal x keeps its significand and takes the exponent of [0.5, 1).
 inline long double frexp(long double x, int* e) {
   const unsigned se = detail::sign_exponent(x);
@@ -96,10 +108,18 @@ inline long double ldexp(long double x, int n) {
   return ::ldexpl(x, n);
 }
 
-// double needs none of this: the compiler's floor and ceil for double are
-// exact SSE2 sequences, and frexp and ldexp are not called for double.
+// double: the compiler's floor and ceil are exact SSE2 sequences already, and
+// frexp and ldexp are not called for double.  trunc is the conversion to a
+// 64-bit integer and back, exact below 2^52 (from there on every double is
+// whole), with x's sign put back so that (-1, 0] gives -0; one predictable
+// test instead of a branch on the sign.
 inline double floor(double x) { return std::floor(x); }
 inline double ceil(double x) { return std::ceil(x); }
+
+inline double trunc(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0)) return x + 0;
+  return std::copysign(static_cast<double>(static_cast<long long>(x)), x);
+}
 
 }  // namespace tools
 }  // namespace math
