@@ -35,7 +35,9 @@ double round_to_double(const exact& value) {
   const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
   mpfr_set_emin(-1073);
   mpfr_set_emax(1024);
-  const int inexact = mpfr_set(rounded, value.get(), MPFR_RNDN);
+  // A value outside the narrowed exponent range passes through mpfr_set
+  // unchanged; the range check turns it into zero, 2^-1074 or an infinity.
+  const int inexact = mpfr_check_range(rounded, mpfr_set(rounded, value.get(), MPFR_RNDN), MPFR_RNDN);
   mpfr_subnormalize(rounded, inexact, MPFR_RNDN);
   const double d = mpfr_get_d(rounded, MPFR_RNDN);
   mpfr_set_emin(emin);
