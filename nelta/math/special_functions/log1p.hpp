@@ -12,15 +12,17 @@ namespace nelta {
 namespace math {
 namespace detail {
 
-// Ordered comparisons: -inf is below -1, NaN fails both tests and reaches the
-// platform function.
+// Ordered comparisons: -inf is below -1, NaN fails every test and reaches the
+// platform function.  Arguments above -1 pass one test.
 template <class T, class Policy, class Platform>
 inline T log1p_checked(T x, const Policy& pol, Platform platform_log1p) {
   constexpr const char* function = "log1p<%1%>(%1%)";
-  if (x < -1)
-    return policies::raise_domain_error<T>(
-        function, "log1p(x) requires x > -1, but got x = %1%.", x, pol);
-  if (x == -1) return -policies::raise_overflow_error<T>(function, nullptr, pol);
+  if (x <= -1) {
+    if (x < -1)
+      return policies::raise_domain_error<T>(
+          function, "log1p(x) requires x > -1, but got x = %1%.", x, pol);
+    return -policies::raise_overflow_error<T>(function, nullptr, pol);
+  }
   return platform_log1p(x);
 }
 

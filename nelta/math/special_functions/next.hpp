@@ -151,7 +151,7 @@ T float_prior(const T& val, const Policy& pol);
 namespace detail {
 
 template <class T, class Policy>
-T float_next_imp(const T& val, const true_&, const Policy& pol) {
+inline T float_next_imp(const T& val, const true_&, const Policy& pol) {
   static const char* function = "float_next<%1%>(%1%)";
   const int fpclass = (nelta::math::fpclassify)(val);
   if (fpclass == FP_NAN || fpclass == FP_INFINITE) {
@@ -178,7 +178,7 @@ T float_next_imp(const T& val, const true_&, const Policy& pol) {
 }
 
 template <class T, class Policy>
-T float_prior_imp(const T& val, const true_&, const Policy& pol) {
+inline T float_prior_imp(const T& val, const true_&, const Policy& pol) {
   static const char* function = "float_prior<%1%>(%1%)";
   const int fpclass = (nelta::math::fpclassify)(val);
   if (fpclass == FP_NAN || fpclass == FP_INFINITE) {
