@@ -1,5 +1,7 @@
 # Compares the defined dynamic symbols of LIBRARY (demangled) with the lines
-# of EXPECTED, ignoring order.
+# of EXPECTED, ignoring order; and, when HEADER is given, EXPECTED with what
+# the public header declares for export (its C functions, and its templates
+# instantiated for double), so that the list cannot drift from the header.
 execute_process(COMMAND nm -D --defined-only -C ${LIBRARY}
   OUTPUT_VARIABLE nm_out RESULT_VARIABLE nm_rc)
 if(NOT nm_rc EQUAL 0)
@@ -14,6 +16,24 @@ foreach(line IN LISTS nm_lines)
   endif()
 endforeach()
 file(STRINGS ${EXPECTED} expected REGEX "^[^#]")
+if(DEFINED HEADER)
+  file(STRINGS ${HEADER} exported_lines REGEX "NELTA_MATH_EXPORT [^(]+\\(")
+  set(declared)
+  foreach(line IN LISTS exported_lines)
+    if(line MATCHES "^NELTA_MATH_EXPORT .* (nelta_[a-z0-9]+)\\(")
+      list(APPEND declared "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^template <class T> NELTA_MATH_EXPORT ([a-z]+) ([a-z]+)\\(T x\\);")
+      list(APPEND declared "${CMAKE_MATCH_1} nelta::math::tr1::${CMAKE_MATCH_2}<double>(double)")
+    endif()
+  endforeach()
+  list(SORT declared)
+  set(listed ${expected})
+  list(SORT listed)
+  if(NOT declared STREQUAL listed)
+    message(FATAL_ERROR "${EXPECTED} does not list what ${HEADER} declares\n"
+      "  declared: ${declared}\n  listed: ${listed}")
+  endif()
+endif()
 list(SORT actual)
 list(SORT expected)
 if(NOT actual STREQUAL expected)
