@@ -160,8 +160,14 @@ inline bool check_denorm(T val, R* result, const char* function, const Tag& tag)
 
 }  // namespace detail
 
+// A normal R, the common result, fails all three tests; it is recognised by
+// one range test first, and everything else (NaN included) takes the tests
+// in their order.
 template <class R, class Policy, class T>
 inline R checked_narrowing_cast(T val, const char* function) {
+  const T magnitude = std::fabs(val);
+  if (magnitude >= tools::min_value<R>() && magnitude <= tools::max_value<R>())
+    return static_cast<R>(val);
   R result = 0;
   if (detail::check_overflow<R>(val, &result, function,
                                   typename Policy::overflow_error_type()))

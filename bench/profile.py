@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Where the long double functions spend their time.
+
+    bench/profile.py BUILD_DIR [FUNCTION ...]
+
+For each function, samples the throughput benchmark of nelta_FUNCTION with
+perf (cpu-clock, DWARF call chains) and splits the samples taken inside the
+library into those inside a call of the C library (by the function called:
+expl, logl, powl, sinl, log1pl, or anything else) and the rest, which is the
+library's own work.  Needs perf with permission to sample the process.
+"""
+import collections
+import os
+import subprocess
+import sys
+import tempfile
+
+FUNCTIONS = ["acosh", "asinh", "atanh", "cbrt", "erf", "erfc", "expm1", "lgamma", "tgamma"]
+MANDATED = {"expl", "logl", "powl", "sinl", "log1pl"}
+# glibc's names for the entry points: the wrappers, and the kernels they
+# tail-call (which are then the outermost C library frame).
+ENTRY = {}
+for name in MANDATED:
+    for alias in (name, "__" + name, "__GI___" + name, "__ieee754_" + name, "__" + name + "_finite",
+                  "__w_" + name):
+        ENTRY[alias] = name
+
+
+def samples(script_output):
+    """Yields each sample's frames, root first, as (symbol, dso) pairs."""
+    frames = []
+    for line in script_output.splitlines():
+        line = line.strip()
+        if not line:
+            if frames:
+                yield frames
+            frames = []
+            continue
+        parts = line.split(None, 1)
+        if len(parts) < 2:
+            continue
+        rest = parts[1]
+        if rest.endswith("(inlined)"):
+            frames.append([rest[: -len("(inlined)")].strip(), None])
+        elif rest.endswith(")") and " (" in rest:
+            symbol, dso = rest.rsplit(" (", 1)
+            frames.append([symbol.split("+0x")[0], os.path.basename(dso[:-1])])
+        else:
+            frames.append([rest, "?"])
+    if frames:
+        yield frames
+
+
+def resolve(frames):
+    """Gives inlined frames the object of the real frame that holds them, and
+    puts the root first."""
+    dso = "?"
+    for frame in reversed(frames):
+        if frame[1] is None:
+            frame[1] = dso
+        else:
+            dso = frame[1]
+    return list(reversed(frames))
+
+
+def profile(build, function):
+    bench = os.path.join(build, "bench", "nelta-bench")
+    with tempfile.TemporaryDirectory() as tmp:
+        data = os.path.join(tmp, "perf.data")
+        subprocess.run(
+            ["perf", "record", "-q", "-e", "cpu-clock", "-F", "10000", "--call-graph=dwarf,16384",
+             "-o", data, bench, f"--benchmark_filter=^throughput/{function}/nelta$",
+             "--benchmark_min_time=0.3"],
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        out = subprocess.run(["perf", "script", "-i", data, "-F", "ip,sym,dso"], check=True,
+                             capture_output=True, text=True).stdout
+    counts = collections.Counter()
+    for frames in samples(out):
+        frames = resolve(frames)
+        in_library = False
+        where = None
+        for symbol, dso in frames:
+            if dso.startswith("libnelta_math_c99"):
+                in_library = True
+            elif in_library and dso.startswith("libm"):
+                where = ENTRY.get(symbol, symbol)
+                break
+        if in_library:
+            counts[where or "library"] += 1
+    return counts
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    build = sys.argv[1]
+    functions = sys.argv[2:] or FUNCTIONS
+    print("| function | in expl/logl/powl/sinl/log1pl | of which | other C library | the library's own |")
+    print("|---|--:|---|--:|--:|")
+    for function in functions:
+        counts = profile(build, function)
+        total = sum(counts.values()) or 1
+        mandated = {k: v for k, v in counts.items() if k in MANDATED}
+        other = sum(v for k, v in counts.items() if k not in MANDATED and k != "library")
+        detail = ", ".join(f"{k} {100 * v / total:.0f}%" for k, v in
+                           sorted(mandated.items(), key=lambda kv: -kv[1]))
+        print(f"| {function} | {100 * sum(mandated.values()) / total:.1f}% | {detail} | "
+              f"{100 * other / total:.1f}% | {100 * counts['library'] / total:.1f}% |")
+
+
+if __name__ == "__main__":
+    main()
