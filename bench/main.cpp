@@ -3,9 +3,10 @@
 //
 //   nelta-bench [--summary] [benchmark options]
 //
-// --summary prints, after the usual report, a table of ns per call for each
-// function and implementation (the minimum over --benchmark_repetitions) and
-// the ratios nelta/glibc and exported/direct.
+// --summary prints, instead of the usual report, a table of ns per call for
+// each function and implementation (the minimum over --benchmark_repetitions,
+// the least disturbed of the runs) and the ratios nelta/glibc and
+// exported/direct.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,14 +30,14 @@ std::string cpu_model() {
   return "unknown";
 }
 
-// Prints the usual console report and keeps ns per call by benchmark name,
-// then prints the tables.
-class summary_reporter : public benchmark::ConsoleReporter {
+// Keeps ns per call by benchmark name, then prints the tables.
+class summary_reporter : public benchmark::BenchmarkReporter {
  public:
   explicit summary_reporter(std::string command) : command_(std::move(command)) {}
 
+  bool ReportContext(const Context&) override { return true; }
+
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const auto counter = run.counters.find("per_call");
@@ -58,7 +59,6 @@ class summary_reporter : public benchmark::ConsoleReporter {
   }
 
   void Finalize() override {
-    ConsoleReporter::Finalize();
     char date[32];
     const std::time_t now = std::time(nullptr);
     std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&now));

@@ -40,18 +40,13 @@ inline T changesign(const T& x) {
   return detail::changesign_impl<T>(x, detail::ieee_copy_all_bits_tag());
 }
 
-// x with the sign bit of y; only y's sign bit is read.  x's sign bit is
-// flipped exactly when the two differ (as changesign would), by a mask rather
-// than a branch: the signs of arbitrary arguments are not predictable.
+// x with the sign bit of y; only y's sign bit is read.  That is x itself when
+// the signs agree and changesign(x) when they differ, with every other bit
+// (a NaN's payload included) kept: exactly the sign-bit copy of the
+// hardware, two logical operations and no branch on unpredictable signs.
 template <class T, class U>
 inline T copysign(const T& x, const U& y) {
-  using traits = detail::fp_traits_non_native<T, detail::double_precision>;
-  typename traits::bits bits;
-  traits::get_bits(x, bits);
-  bits ^= traits::sign * static_cast<typename traits::bits>(signbit(x) ^ signbit(y));
-  T result;
-  traits::set_bits(result, bits);
-  return result;
+  return std::copysign(x, static_cast<T>(y));
 }
 
 // 0 for either zero, else -1 or +1 by the sign bit (NaNs included).
