@@ -20,20 +20,24 @@ namespace detail {
 
 template <class T, class Policy>
 inline T round(const T& x, const Policy& pol, const false_&) {
+  const T a = std::fabs(x);
+  if (a < tools::whole_from<T>) {
+    // The sign of a result of zero is not kept: -0.3 and -0.0 give +0.
+    if (a < 0.5) return T(0);
+    // On |x|: c - |x| > 0.5 with c = ceil(|x|) picks c - 1 exactly when the
+    // fraction |x| - trunc(|x|) is below one half, so the rounded magnitude
+    // is trunc(|x|) plus one for a fraction of one half or more; the
+    // fraction is exact.  The sign goes back on at the end (x <= -0.5 is the
+    // mirror case, floor and f + 1 there): no branch on the sign of x.
+    const T t = tools::trunc(a);
+    const T rounded = t + (a - t >= 0.5 ? T(1) : T(0));  // a select, not a jump
+    return std::copysign(rounded, x);
+  }
+  // Whole already, or not finite.
   if (!nelta::math::isfinite(x))
     return policies::raise_rounding_error<T, T>("nelta::math::round<%1%>(%1%)", nullptr, x, x,
                                                 pol);
-  // The sign of a result of zero is not kept: -0.3 and -0.0 give +0.
-  const T a = std::fabs(x);
-  if (a < 0.5) return T(0);
-  // On |x|: c - |x| > 0.5 with c = ceil(|x|) picks c - 1 exactly when the
-  // fraction |x| - trunc(|x|) is below one half, so the rounded magnitude is
-  // trunc(|x|) plus one for a fraction of one half or more; the fraction is
-  // exact.  The sign goes back on at the end (x <= -0.5 is the mirror case,
-  // floor and f + 1 there): no branch on the sign of x.
-  const T t = tools::trunc(a);
-  const T rounded = t + (a - t >= 0.5 ? T(1) : T(0));  // a select, not a jump
-  return std::copysign(rounded, x);
+  return x;
 }
 
 // The rounded value r fits a 64-bit signed integer when -2^63 <= r < 2^63;
@@ -43,6 +47,9 @@ inline T round(const T& x, const Policy& pol, const false_&) {
 template <class I, class T, class Policy>
 inline I round_to_integer(const T& x, const Policy& pol, const char* function) {
   constexpr T two_63 = 9223372036854775808.0;
+  // Below 1/epsilon the rounded value is at most 2^52 in magnitude and fits.
+  if (std::fabs(x) < tools::whole_from<T>)
+    return static_cast<I>(nelta::math::detail::round(x, pol, false_()));
   const T r = nelta::math::detail::round(x, pol, false_());
   if (r >= two_63 || r < -two_63)
     return policies::raise_rounding_error<T, I>(function, nullptr, x, I(0), pol);

@@ -108,6 +108,11 @@ inline long double ldexp(long double x, int n) {
   return ::ldexpl(x, n);
 }
 
+// From 1/epsilon on (2^52 for double, 2^63 for long double) the spacing of
+// the type's values is at least 1: every one of them is a whole number.
+template <class T>
+constexpr T whole_from = T(1) / std::numeric_limits<T>::epsilon();
+
 // double: the compiler's floor and ceil are exact SSE2 sequences already, and
 // frexp and ldexp are not called for double.  trunc is the conversion to a
 // 64-bit integer and back, exact below 2^52 (from there on every double is
