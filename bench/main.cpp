@@ -51,8 +51,6 @@ class summary_reporter : public benchmark::BenchmarkReporter {
       const std::string mode = name.substr(0, first);
       const std::string function = name.substr(first + 1, second - first - 1);
       const std::string impl = name.substr(second + 1, third == std::string::npos ? third : third - second - 1);
-      if (std::find(order_.begin(), order_.end(), function) == order_.end())
-        order_.push_back(function);
       double& best = ns_[function][mode + "/" + impl];
       best = best == 0 ? ns : std::min(best, ns);
     }
@@ -66,14 +64,16 @@ class summary_reporter : public benchmark::BenchmarkReporter {
     table("nelta", "glibc", "| function | throughput nelta | glibc | ratio | latency nelta | glibc | ratio |");
     std::printf("\n");
     table("nelta", "direct", "| function | throughput exported | direct | ratio | latency exported | direct | ratio |");
+    std::printf("\n");
+    table("platform", "inline", "| operation | throughput platform | inline | ratio | latency platform | inline | ratio |");
   }
 
  private:
-  // One row per function that has both implementations; ns per call.
+  // One row per function that has both implementations, in name order; ns
+  // per call.
   void table(const char* left, const char* right, const char* header) {
     std::printf("%s\n|---|--:|--:|--:|--:|--:|--:|\n", header);
-    for (const std::string& function : order_) {
-      auto& f = ns_[function];
+    for (auto& [function, f] : ns_) {
       const auto has = [&](const std::string& key) { return f.count(key) != 0; };
       const std::string l = left, r = right;
       if (!(has("throughput/" + l) && has("throughput/" + r)) &&
@@ -93,7 +93,6 @@ class summary_reporter : public benchmark::BenchmarkReporter {
   }
 
   std::string command_;
-  std::vector<std::string> order_;
   std::map<std::string, std::map<std::string, double>> ns_;
 };
 
