@@ -506,6 +506,17 @@ const std::vector<std::string> summary_headings = {
     "function", "samples", "max ulp", "at x", "mean ulp", "correctly rounded", "glibc vectors",
     "vectors max ulp", "bound"};
 
+// The function's bound, and the regions' own after it.
+std::string bounds(const function_spec& f) {
+  auto ulps = [](double b) { return num(b); };
+  std::string text = ulps(f.bound);
+  std::vector<double> own;
+  for (const region& r : f.regions())
+    if (r.bound && std::find(own.begin(), own.end(), r.bound) == own.end()) own.push_back(r.bound);
+  for (size_t i = 0; i < own.size(); ++i) text += (i ? ", " : " (some regions ") + ulps(own[i]);
+  return own.empty() ? text : text + ")";
+}
+
 table summary(const std::vector<row>& rows) {
   table t{summary_headings};
   for (const row& r : rows) {
@@ -513,7 +524,7 @@ table summary(const std::vector<row>& rows) {
     t.push_back({r.f->name, std::to_string(s.count), ulps(s.max_ulp), argument(*r.f, s.worst), ulps(s.mean()),
                  percent(s.correctly_rounded, s.count),
                  r.vectors.found ? std::to_string(r.vectors.s.count) : "-",
-                 r.vectors.found ? ulps(r.vectors.s.max_ulp) : "-", ulps(r.f->bound)});
+                 r.vectors.found ? ulps(r.vectors.s.max_ulp) : "-", bounds(*r.f)});
   }
   return t;
 }
