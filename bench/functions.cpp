@@ -30,19 +30,17 @@ std::uint64_t seed_of(const char* name) {
   return h;
 }
 
-// The kernel called directly, for the functions whose frame is measured.
-void add_with_kernel(const char* name, const inputs* in, implementation nelta,
-                     implementation glibc) {
-  if (const implementation* kernel = direct_kernel(name))
-    add(name, in, {nelta, *kernel, glibc});
-  else
-    add(name, in, {nelta, glibc});
+// The two implementations, then the frame for the promoted-road functions.
+void add_function(const char* name, const inputs* in, implementation nelta,
+                  implementation glibc) {
+  add(name, in, {nelta, glibc});
+  add_frame(name, in);
 }
 
-#define NELTA_BENCH(name, x_range, y_range)                                  \
-  add_with_kernel(#name, keep(make_inputs(x_range, y_range, seed_of(#name))), \
-                  measure<&nelta_##name>("nelta"),                                \
-                  measure<static_cast<decltype(&nelta_##name)>(&::name)>("glibc"))
+#define NELTA_BENCH(name, x_range, y_range)                               \
+  add_function(#name, keep(make_inputs(x_range, y_range, seed_of(#name))), \
+               measure<&nelta_##name>("nelta"),                            \
+               measure<static_cast<decltype(&nelta_##name)>(&::name)>("glibc"))
 
 const range none{0, 0};
 

@@ -114,9 +114,10 @@ constexpr implementation measure(const char* name) {
   return {name, &throughput<F>, &latency<F>};
 }
 
-// The kernel of a promoted-road function called directly, without the
-// exported frame (frame.cpp); null for the others.
-const implementation* direct_kernel(const char* function);
+// frame/throughput/<function> and frame/latency/<function>: the exported
+// function against its kernel called directly (frame.cpp), for the
+// promoted-road functions; nothing for the others.
+void add_frame(const char* function, const inputs* in);
 
 // Registers throughput/<function>/<impl> for every implementation, then
 // latency/<function>/<impl>, so that the figures to compare run back to back.

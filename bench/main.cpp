@@ -40,19 +40,22 @@ class summary_reporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const auto counter = run.counters.find("per_call");
-      if (counter == run.counters.end()) continue;
-      const double ns = counter->second.value * 1e9;
-      const std::string name = run.benchmark_name();
-      // name: <mode>/<function>/<impl>[/repeats:N]
-      const auto first = name.find('/');
-      const auto second = name.find('/', first + 1);
-      const auto third = name.find('/', second + 1);
-      const std::string mode = name.substr(0, first);
-      const std::string function = name.substr(first + 1, second - first - 1);
-      const std::string impl = name.substr(second + 1, third == std::string::npos ? third : third - second - 1);
-      double& best = ns_[function][mode + "/" + impl];
-      best = best == 0 ? ns : std::min(best, ns);
+      // <mode>/<function>/<impl> or frame/<mode>/<function>, then perhaps
+      // /repeats:N
+      const std::vector<std::string> part = split(run.benchmark_name());
+      if (part.size() < 3) continue;
+      const auto counter = [&](const char* key) {
+        const auto c = run.counters.find(key);
+        return c == run.counters.end() ? 0.0 : c->second.value;
+      };
+      if (part[0] == "frame") {
+        const double exported = counter("exported_ns"), direct = counter("direct_ns");
+        keep_min(ns_[part[2]][part[1] + "/exported"], exported);
+        keep_min(ns_[part[2]][part[1] + "/direct"], direct);
+        frame_ratios_[part[2]][part[1]].push_back(exported / direct);
+      } else if (const double s = counter("per_call")) {
+        keep_min(ns_[part[1]][part[0] + "/" + part[2]], s * 1e9);
+      }
     }
   }
 
@@ -63,12 +66,47 @@ class summary_reporter : public benchmark::BenchmarkReporter {
     std::printf("\n%s, %s, `%s`\n\n", date, cpu_model().c_str(), command_.c_str());
     table("nelta", "glibc", "| function | throughput nelta | glibc | ratio | latency nelta | glibc | ratio |");
     std::printf("\n");
-    table("nelta", "direct", "| function | throughput exported | direct | ratio | latency exported | direct | ratio |");
+    frame_table();
     std::printf("\n");
     table("platform", "inline", "| operation | throughput platform | inline | ratio | latency platform | inline | ratio |");
   }
 
  private:
+  static std::vector<std::string> split(const std::string& name) {
+    std::vector<std::string> part;
+    for (std::size_t begin = 0, end; begin <= name.size(); begin = end + 1) {
+      end = std::min(name.find('/', begin), name.size());
+      part.push_back(name.substr(begin, end - begin));
+    }
+    return part;
+  }
+
+  static void keep_min(double& best, double ns) { best = best == 0 ? ns : std::min(best, ns); }
+
+  // Exported and direct, the least disturbed pass of each, and the median
+  // over the repetitions of their ratio within one run (both timed in turn).
+  void frame_table() {
+    std::printf("| function | throughput exported | direct | ratio | latency exported | direct | ratio |\n"
+                "|---|--:|--:|--:|--:|--:|--:|\n");
+    for (auto& [function, modes] : frame_ratios_) {
+      std::printf("| %s", function.c_str());
+      for (const char* mode : {"throughput", "latency"}) {
+        std::vector<double>& ratios = modes[mode];
+        if (ratios.empty()) {
+          std::printf(" | | | ");
+          continue;
+        }
+        std::sort(ratios.begin(), ratios.end());
+        const std::size_t n = ratios.size();
+        const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+        auto& f = ns_[function];
+        std::printf(" | %.2f | %.2f | %.3f", f[std::string(mode) + "/exported"],
+                    f[std::string(mode) + "/direct"], median);
+      }
+      std::printf(" |\n");
+    }
+  }
+
   // One row per function that has both implementations, in name order; ns
   // per call.
   void table(const char* left, const char* right, const char* header) {
@@ -94,6 +132,7 @@ class summary_reporter : public benchmark::BenchmarkReporter {
 
   std::string command_;
   std::map<std::string, std::map<std::string, double>> ns_;
+  std::map<std::string, std::map<std::string, std::vector<double>>> frame_ratios_;
 };
 
 }  // namespace
