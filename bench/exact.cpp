@@ -4,7 +4,6 @@
 #include <math.h>
 
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "harness.hpp"
@@ -26,47 +25,44 @@ const std::vector<long double>& arguments() {
 }
 
 template <class Op>
-void run(benchmark::State& state, Op op) {
+void pass_over(Op op) {
   const std::vector<long double>& args = arguments();
   long double out[batch];
-  for (auto _ : state) {
-    for (int i = 0; i < batch; ++i) out[i] = op(args[i]);
-    benchmark::DoNotOptimize(out);
-    benchmark::ClobberMemory();
-  }
-  count_calls(state);
+  for (int i = 0; i < batch; ++i) out[i] = op(args[i]);
+  benchmark::DoNotOptimize(out);
+  benchmark::ClobberMemory();
 }
 
 template <class Platform, class Inline>
-void add_pair(const char* name, Platform platform, Inline inline_op) {
-  const std::string prefix = std::string("throughput/") + name;
-  benchmark::RegisterBenchmark((prefix + "/platform").c_str(),
-                               [=](benchmark::State& s) { run(s, platform); });
-  benchmark::RegisterBenchmark((prefix + "/inline").c_str(),
-                               [=](benchmark::State& s) { run(s, inline_op); });
+void add_exact(const char* name, Platform platform, Inline inline_op) {
+  benchmark::RegisterBenchmark((std::string("exact/throughput/") + name).c_str(),
+                               [=](benchmark::State& state) {
+                                 run_pair(state, [=] { pass_over(platform); },
+                                          [=] { pass_over(inline_op); }, "platform", "inline");
+                               });
 }
 
 const int registered = [] {
-  add_pair("exact.floorl", [](long double x) { return std::floor(x); },
-           [](long double x) { return tools::floor(x); });
-  add_pair("exact.ceill", [](long double x) { return std::ceil(x); },
-           [](long double x) { return tools::ceil(x); });
-  add_pair("exact.frexpl", [](long double x) { int e; return ::frexpl(x, &e) + e; },
-           [](long double x) { int e; return tools::frexp(x, &e) + e; });
-  add_pair("exact.ldexpl", [](long double x) { return ::ldexpl(x, 26); },
-           [](long double x) { return tools::ldexp(x, 26); });
+  add_exact("floorl", [](long double x) { return std::floor(x); },
+            [](long double x) { return tools::floor(x); });
+  add_exact("ceill", [](long double x) { return std::ceil(x); },
+            [](long double x) { return tools::ceil(x); });
+  add_exact("frexpl", [](long double x) { int e; return ::frexpl(x, &e) + e; },
+            [](long double x) { int e; return tools::frexp(x, &e) + e; });
+  add_exact("ldexpl", [](long double x) { return ::ldexpl(x, 26); },
+            [](long double x) { return tools::ldexp(x, 26); });
   // The head of z after 26 significant bits, as the error functions take it.
-  add_pair("exact.head26",
-           [](long double z) {
-             int e;
-             const long double m = ::frexpl(z, &e);
-             return ::ldexpl(::floorl(::ldexpl(m, 26)), e - 26);
-           },
-           [](long double z) {
-             int e;
-             const long double m = tools::frexp(z, &e);
-             return tools::ldexp(tools::floor(tools::ldexp(m, 26)), e - 26);
-           });
+  add_exact("head26",
+            [](long double z) {
+              int e;
+              const long double m = ::frexpl(z, &e);
+              return ::ldexpl(::floorl(::ldexpl(m, 26)), e - 26);
+            },
+            [](long double z) {
+              int e;
+              const long double m = tools::frexp(z, &e);
+              return tools::ldexp(tools::floor(tools::ldexp(m, 26)), e - 26);
+            });
   return 0;
 }();
 

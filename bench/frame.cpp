@@ -4,12 +4,7 @@
 // forwarding template, the public template) is stripped away, so the two
 // should cost the same.  Compiled with the library's own flags.
 //
-// The two are timed in turn within every iteration, in alternating order, so
-// that whatever disturbs the machine disturbs both alike: frame/throughput/X
-// and frame/latency/X report exported_ns and direct_ns per call.
-//
 // A kernel is measured once the build defines NELTA_BENCH_FRAME_<NAME>.
-#include <chrono>
 #include <cstring>
 
 #include "c_policy.hpp"
@@ -66,95 +61,44 @@ NELTA_BENCH_DIRECT(tgamma, math::detail::gamma_imp(z, inner_policy(), lanczos17m
                    "nelta::math::tgamma<%1%>(%1%)")
 #endif
 
-using clock = std::chrono::steady_clock;
-
-// Seconds for one pass over the arguments: independent calls, or each
-// argument depending on the previous result as in harness.hpp.
-template <auto F, bool Latency>
-double timed_pass(const inputs& in, std::uint64_t mask) {
-  const auto start = clock::now();
-  if (Latency) {
-    std::uint64_t carried = 0;
-    for (int i = 0; i < batch; ++i) {
-      const double x = from_bits(bits_of(in.x[i]) ^ (carried & mask));
-      carried = bits_of(call<F>::at(in, i, x));
-    }
-    benchmark::DoNotOptimize(carried);
-  } else {
-    double out[batch];
-    for (int i = 0; i < batch; ++i) out[i] = call<F>::at(in, i, in.x[i]);
-    benchmark::DoNotOptimize(out);
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(clock::now() - start).count();
-}
-
-template <auto Exported, auto Direct, bool Latency>
-void frame(benchmark::State& state, const inputs* in) {
-  std::uint64_t mask = 0;
-  benchmark::DoNotOptimize(mask);
-  double exported = 0, direct = 0;
-  bool exported_first = true;
-  for (auto _ : state) {
-    if (exported_first) {
-      exported += timed_pass<Exported, Latency>(*in, mask);
-      direct += timed_pass<Direct, Latency>(*in, mask);
-    } else {
-      direct += timed_pass<Direct, Latency>(*in, mask);
-      exported += timed_pass<Exported, Latency>(*in, mask);
-    }
-    exported_first = !exported_first;
-  }
-  const double calls = static_cast<double>(state.iterations()) * batch;
-  state.counters["exported_ns"] = exported / calls * 1e9;
-  state.counters["direct_ns"] = direct / calls * 1e9;
-}
-
-using measurement = void (*)(benchmark::State&, const inputs*);
-
 struct kernel {
   const char* name;
-  measurement throughput, latency;
+  void (*add)(const std::string&, const std::string&, const inputs*, const char*, const char*);
 };
 
 const kernel kernels[] = {
 #ifdef NELTA_BENCH_FRAME_ACOSH
-    {"acosh", &frame<&nelta_acosh, &direct_acosh, false>, &frame<&nelta_acosh, &direct_acosh, true>},
+    {"acosh", &add_pair<&nelta_acosh, &direct_acosh>},
 #endif
 #ifdef NELTA_BENCH_FRAME_ASINH
-    {"asinh", &frame<&nelta_asinh, &direct_asinh, false>, &frame<&nelta_asinh, &direct_asinh, true>},
+    {"asinh", &add_pair<&nelta_asinh, &direct_asinh>},
 #endif
 #ifdef NELTA_BENCH_FRAME_ATANH
-    {"atanh", &frame<&nelta_atanh, &direct_atanh, false>, &frame<&nelta_atanh, &direct_atanh, true>},
+    {"atanh", &add_pair<&nelta_atanh, &direct_atanh>},
 #endif
 #ifdef NELTA_BENCH_FRAME_ERF
-    {"erf", &frame<&nelta_erf, &direct_erf, false>, &frame<&nelta_erf, &direct_erf, true>},
+    {"erf", &add_pair<&nelta_erf, &direct_erf>},
 #endif
 #ifdef NELTA_BENCH_FRAME_ERFC
-    {"erfc", &frame<&nelta_erfc, &direct_erfc, false>, &frame<&nelta_erfc, &direct_erfc, true>},
+    {"erfc", &add_pair<&nelta_erfc, &direct_erfc>},
 #endif
 #ifdef NELTA_BENCH_FRAME_EXPM1
-    {"expm1", &frame<&nelta_expm1, &direct_expm1, false>, &frame<&nelta_expm1, &direct_expm1, true>},
+    {"expm1", &add_pair<&nelta_expm1, &direct_expm1>},
 #endif
 #ifdef NELTA_BENCH_FRAME_LGAMMA
-    {"lgamma", &frame<&nelta_lgamma, &direct_lgamma, false>, &frame<&nelta_lgamma, &direct_lgamma, true>},
+    {"lgamma", &add_pair<&nelta_lgamma, &direct_lgamma>},
 #endif
 #ifdef NELTA_BENCH_FRAME_TGAMMA
-    {"tgamma", &frame<&nelta_tgamma, &direct_tgamma, false>, &frame<&nelta_tgamma, &direct_tgamma, true>},
+    {"tgamma", &add_pair<&nelta_tgamma, &direct_tgamma>},
 #endif
-    {nullptr, nullptr, nullptr},
+    {nullptr, nullptr},
 };
 
 }  // namespace
 
 void add_frame(const char* function, const inputs* in) {
-  for (const kernel* k = kernels; k->name; ++k) {
-    if (std::strcmp(k->name, function) != 0) continue;
-    benchmark::RegisterBenchmark((std::string("frame/throughput/") + function).c_str(),
-                                 k->throughput, in);
-    benchmark::RegisterBenchmark((std::string("frame/latency/") + function).c_str(),
-                                 k->latency, in);
-  }
+  for (const kernel* k = kernels; k->name; ++k)
+    if (std::strcmp(k->name, function) == 0) k->add("frame", function, in, "exported", "direct");
 }
 
 }  // namespace nelta_bench

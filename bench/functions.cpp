@@ -1,26 +1,18 @@
 // Every exported function against glibc's function of the same name, on the
-// same arrays.  This file is compiled with -fno-builtin so that glibc's
-// functions are called, not expanded inline by the compiler.
+// same arrays.  This file is compiled without the compiler's builtins for
+// the twenty names, so that glibc's functions are called, not expanded inline.
 //
 // A function is benchmarked once its source is part of the library: the
 // build defines NELTA_BENCH_HAVE_<NAME> for each source it compiles.
 #include <math.h>
 
 #include <cstdint>
-#include <deque>
 
 #include "harness.hpp"
 #include "nelta/math/tr1.h"
 
 namespace nelta_bench {
 namespace {
-
-// The arrays live as long as the benchmarks that read them.
-const inputs* keep(inputs in) {
-  static std::deque<inputs> all;
-  all.push_back(std::move(in));
-  return &all.back();
-}
 
 // The seed comes from the name alone, so a function's arrays do not depend on
 // which other functions are built.
@@ -30,17 +22,14 @@ std::uint64_t seed_of(const char* name) {
   return h;
 }
 
-// The two implementations, then the frame for the promoted-road functions.
-void add_function(const char* name, const inputs* in, implementation nelta,
-                  implementation glibc) {
-  add(name, in, {nelta, glibc});
-  add_frame(name, in);
-}
-
-#define NELTA_BENCH(name, x_range, y_range)                               \
-  add_function(#name, keep(make_inputs(x_range, y_range, seed_of(#name))), \
-               measure<&nelta_##name>("nelta"),                            \
-               measure<static_cast<decltype(&nelta_##name)>(&::name)>("glibc"))
+// nelta against glibc, then the frame for the promoted-road functions.
+#define NELTA_BENCH(name, x_range, y_range)                                     \
+  do {                                                                          \
+    const inputs* in = keep(make_inputs(x_range, y_range, seed_of(#name)));    \
+    add_pair<&nelta_##name, static_cast<decltype(&nelta_##name)>(&::name)>(    \
+        "glibc", #name, in, "nelta", "glibc");                                  \
+    add_frame(#name, in);                                                       \
+  } while (false)
 
 const range none{0, 0};
 

@@ -1,5 +1,7 @@
 #include "harness.hpp"
 
+#include <deque>
+
 namespace nelta_bench {
 
 namespace {
@@ -30,15 +32,10 @@ inputs make_inputs(range x, range y, std::uint64_t seed) {
   return in;
 }
 
-void add(const char* function, const inputs* in,
-         std::initializer_list<implementation> impls) {
-  const std::string name = function;
-  for (const implementation& impl : impls)
-    benchmark::RegisterBenchmark(("throughput/" + name + "/" + impl.name).c_str(),
-                                 impl.throughput, in);
-  for (const implementation& impl : impls)
-    benchmark::RegisterBenchmark(("latency/" + name + "/" + impl.name).c_str(),
-                                 impl.latency, in);
+const inputs* keep(inputs in) {
+  static std::deque<inputs> all;
+  all.push_back(std::move(in));
+  return &all.back();
 }
 
 }  // namespace nelta_bench

@@ -1,4 +1,5 @@
-// Fixed input arrays and the two measurements every function gets.
+// Fixed input arrays, the two measurements every function gets, and the
+// pairing of two implementations.
 //
 // Throughput: a[i] -> f(a[i]) for the whole array, calls independent of one
 // another, so the processor overlaps them as far as it can.
@@ -7,21 +8,27 @@
 // with a mask m that is zero at run time but unknown to the compiler: the
 // argument keeps its value whatever r is (NaN and infinity included), and the
 // processor still has to wait for r before it can start the next call.
+//
+// Two implementations are always timed in turn within every iteration, one
+// pass over the arguments each, in alternating order: whatever disturbs the
+// machine disturbs both alike, and their ratio holds where separate runs of
+// the same code differ by 10 % on a shared machine.  A benchmark named
+// <table>/<mode>/<function> reports <impl>_ns, ns per call, for both.
 #ifndef NELTA_BENCH_HARNESS_HPP
 #define NELTA_BENCH_HARNESS_HPP
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace nelta_bench {
 
-// Arguments per benchmark iteration: large enough that the loop around the
-// calls is noise, small enough to stay in the first-level cache.
+// Arguments per pass: large enough that the loop around the calls is noise,
+// small enough to stay in the first-level cache.
 constexpr int batch = 1024;
 
 // One function's arguments.  y is the second argument of the two-argument
@@ -38,6 +45,12 @@ struct range {
 };
 inputs make_inputs(range x, range y, std::uint64_t seed);
 
+// The arrays live as long as the benchmarks that read them.
+const inputs* keep(inputs in);
+
+// Zero at run time, unknown to the compiler: the latency mask.
+inline volatile std::uint64_t unknown_zero = 0;
+
 inline std::uint64_t bits_of(double v) {
   std::uint64_t b;
   std::memcpy(&b, &v, sizeof b);
@@ -50,12 +63,6 @@ inline double from_bits(std::uint64_t b) {
   double v;
   std::memcpy(&v, &b, sizeof v);
   return v;
-}
-
-// ns per call, the figure the summary reads.
-inline void count_calls(benchmark::State& state) {
-  state.counters["per_call"] = benchmark::Counter(
-      batch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The argument lists of the library's functions.
@@ -74,55 +81,74 @@ struct call<F> {
   static R at(const inputs& in, int i, double x) { return F(x, in.y_long[i]); }
 };
 
-template <auto F>
-void throughput(benchmark::State& state, const inputs* in) {
-  using result = decltype(call<F>::at(*in, 0, 0.0));
-  result out[batch];
-  for (auto _ : state) {
-    for (int i = 0; i < batch; ++i) out[i] = call<F>::at(*in, i, in->x[i]);
+// One pass of batch calls.
+template <auto F, bool Latency>
+void pass(const inputs& in, std::uint64_t mask) {
+  if (Latency) {
+    std::uint64_t carried = 0;
+    for (int i = 0; i < batch; ++i) {
+      const double x = from_bits(bits_of(in.x[i]) ^ (carried & mask));
+      carried = bits_of(call<F>::at(in, i, x));
+    }
+    benchmark::DoNotOptimize(carried);
+  } else {
+    decltype(call<F>::at(in, 0, 0.0)) out[batch];
+    for (int i = 0; i < batch; ++i) out[i] = call<F>::at(in, i, in.x[i]);
     benchmark::DoNotOptimize(out);
     benchmark::ClobberMemory();
   }
-  count_calls(state);
 }
 
-template <auto F>
-void latency(benchmark::State& state, const inputs* in) {
-  std::uint64_t mask = 0;
-  benchmark::DoNotOptimize(mask);
-  std::uint64_t carried = 0;
+// Times pass_a and pass_b in turn, alternating which goes first.
+template <class A, class B>
+void run_pair(benchmark::State& state, A pass_a, B pass_b, const char* a_name,
+              const char* b_name) {
+  using clock = std::chrono::steady_clock;
+  const auto timed = [](auto f) {
+    const auto start = clock::now();
+    f();
+    return std::chrono::duration<double>(clock::now() - start).count();
+  };
+  double a = 0, b = 0;
+  bool a_first = true;
   for (auto _ : state) {
-    for (int i = 0; i < batch; ++i) {
-      const double x = from_bits(bits_of(in->x[i]) ^ (carried & mask));
-      carried = bits_of(call<F>::at(*in, i, x));
+    if (a_first) {
+      a += timed(pass_a);
+      b += timed(pass_b);
+    } else {
+      b += timed(pass_b);
+      a += timed(pass_a);
     }
-    benchmark::DoNotOptimize(carried);
+    a_first = !a_first;
   }
-  count_calls(state);
+  const double calls = static_cast<double>(state.iterations()) * batch;
+  state.counters[std::string(a_name) + "_ns"] = a / calls * 1e9;
+  state.counters[std::string(b_name) + "_ns"] = b / calls * 1e9;
 }
 
-// One implementation of a function: its name in the benchmark names and its
-// two measurements.
-struct implementation {
-  const char* name;
-  void (*throughput)(benchmark::State&, const inputs*);
-  void (*latency)(benchmark::State&, const inputs*);
-};
-
-template <auto F>
-constexpr implementation measure(const char* name) {
-  return {name, &throughput<F>, &latency<F>};
+// Registers <table>/throughput/<function> and <table>/latency/<function>,
+// A against B on the function's arguments.
+template <auto A, auto B>
+void add_pair(const std::string& table, const std::string& function, const inputs* in,
+              const char* a_name, const char* b_name) {
+  benchmark::RegisterBenchmark((table + "/throughput/" + function).c_str(),
+                               [=](benchmark::State& state) {
+                                 run_pair(state, [=] { pass<A, false>(*in, unknown_zero); },
+                                          [=] { pass<B, false>(*in, unknown_zero); }, a_name,
+                                          b_name);
+                               });
+  benchmark::RegisterBenchmark((table + "/latency/" + function).c_str(),
+                               [=](benchmark::State& state) {
+                                 run_pair(state, [=] { pass<A, true>(*in, unknown_zero); },
+                                          [=] { pass<B, true>(*in, unknown_zero); }, a_name,
+                                          b_name);
+                               });
 }
 
 // frame/throughput/<function> and frame/latency/<function>: the exported
 // function against its kernel called directly (frame.cpp), for the
 // promoted-road functions; nothing for the others.
 void add_frame(const char* function, const inputs* in);
-
-// Registers throughput/<function>/<impl> for every implementation, then
-// latency/<function>/<impl>, so that the figures to compare run back to back.
-void add(const char* function, const inputs* in,
-         std::initializer_list<implementation> impls);
 
 }  // namespace nelta_bench
 

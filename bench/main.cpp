@@ -3,10 +3,10 @@
 //
 //   nelta-bench [--summary] [benchmark options]
 //
-// --summary prints, instead of the usual report, a table of ns per call for
-// each function and implementation (the minimum over --benchmark_repetitions,
-// the least disturbed of the runs) and the ratios nelta/glibc and
-// exported/direct.
+// --summary prints, instead of the usual report, tables of ns per call for
+// each function and the two implementations timed against each other (nelta
+// and glibc, exported and direct kernel, platform and inline exact
+// operation), with their ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,7 +30,22 @@ std::string cpu_model() {
   return "unknown";
 }
 
-// Keeps ns per call by benchmark name, then prints the tables.
+// The three tables: which implementations each pairs, left then right.
+struct table_kind {
+  const char* table;
+  const char* left;
+  const char* right;
+  const char* heading;
+};
+constexpr table_kind tables[] = {
+    {"glibc", "nelta", "glibc", "function"},
+    {"frame", "exported", "direct", "function"},
+    {"exact", "platform", "inline", "operation"},
+};
+
+// For every <table>/<mode>/<function>: the least disturbed pass of each
+// implementation over the repetitions, and the median of the per-repetition
+// ratio of the two (timed in turn, so the ratio is steadier than either).
 class summary_reporter : public benchmark::BenchmarkReporter {
  public:
   explicit summary_reporter(std::string command) : command_(std::move(command)) {}
@@ -40,21 +55,17 @@ class summary_reporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      // <mode>/<function>/<impl> or frame/<mode>/<function>, then perhaps
-      // /repeats:N
       const std::vector<std::string> part = split(run.benchmark_name());
       if (part.size() < 3) continue;
-      const auto counter = [&](const char* key) {
-        const auto c = run.counters.find(key);
-        return c == run.counters.end() ? 0.0 : c->second.value;
-      };
-      if (part[0] == "frame") {
-        const double exported = counter("exported_ns"), direct = counter("direct_ns");
-        keep_min(ns_[part[2]][part[1] + "/exported"], exported);
-        keep_min(ns_[part[2]][part[1] + "/direct"], direct);
-        frame_ratios_[part[2]][part[1]].push_back(exported / direct);
-      } else if (const double s = counter("per_call")) {
-        keep_min(ns_[part[1]][part[0] + "/" + part[2]], s * 1e9);
+      for (const table_kind& t : tables) {
+        if (part[0] != t.table) continue;
+        const auto left = run.counters.find(std::string(t.left) + "_ns");
+        const auto right = run.counters.find(std::string(t.right) + "_ns");
+        if (left == run.counters.end() || right == run.counters.end()) continue;
+        cell& c = cells_[part[0]][part[2]][part[1]];
+        keep_min(c.left, left->second.value);
+        keep_min(c.right, right->second.value);
+        c.ratios.push_back(left->second.value / right->second.value);
       }
     }
   }
@@ -63,15 +74,33 @@ class summary_reporter : public benchmark::BenchmarkReporter {
     char date[32];
     const std::time_t now = std::time(nullptr);
     std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&now));
-    std::printf("\n%s, %s, `%s`\n\n", date, cpu_model().c_str(), command_.c_str());
-    table("nelta", "glibc", "| function | throughput nelta | glibc | ratio | latency nelta | glibc | ratio |");
-    std::printf("\n");
-    frame_table();
-    std::printf("\n");
-    table("platform", "inline", "| operation | throughput platform | inline | ratio | latency platform | inline | ratio |");
+    std::printf("\n%s, %s, `%s`\n", date, cpu_model().c_str(), command_.c_str());
+    for (const table_kind& t : tables) {
+      std::printf("\n| %s | throughput %s | %s | ratio | latency %s | %s | ratio |\n"
+                  "|---|--:|--:|--:|--:|--:|--:|\n",
+                  t.heading, t.left, t.right, t.left, t.right);
+      for (auto& [function, modes] : cells_[t.table]) {
+        std::printf("| %s", function.c_str());
+        for (const char* mode : {"throughput", "latency"}) {
+          const auto c = modes.find(mode);
+          if (c == modes.end())
+            std::printf(" | | | ");
+          else
+            std::printf(" | %.2f | %.2f | %.3f", c->second.left, c->second.right,
+                        median(c->second.ratios));
+        }
+        std::printf(" |\n");
+      }
+    }
   }
 
  private:
+  struct cell {
+    double left = 0, right = 0;  // ns per call
+    std::vector<double> ratios;
+  };
+
+  // <table>/<mode>/<function>, then perhaps /repeats:N
   static std::vector<std::string> split(const std::string& name) {
     std::vector<std::string> part;
     for (std::size_t begin = 0, end; begin <= name.size(); begin = end + 1) {
@@ -83,56 +112,15 @@ class summary_reporter : public benchmark::BenchmarkReporter {
 
   static void keep_min(double& best, double ns) { best = best == 0 ? ns : std::min(best, ns); }
 
-  // Exported and direct, the least disturbed pass of each, and the median
-  // over the repetitions of their ratio within one run (both timed in turn).
-  void frame_table() {
-    std::printf("| function | throughput exported | direct | ratio | latency exported | direct | ratio |\n"
-                "|---|--:|--:|--:|--:|--:|--:|\n");
-    for (auto& [function, modes] : frame_ratios_) {
-      std::printf("| %s", function.c_str());
-      for (const char* mode : {"throughput", "latency"}) {
-        std::vector<double>& ratios = modes[mode];
-        if (ratios.empty()) {
-          std::printf(" | | | ");
-          continue;
-        }
-        std::sort(ratios.begin(), ratios.end());
-        const std::size_t n = ratios.size();
-        const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
-        auto& f = ns_[function];
-        std::printf(" | %.2f | %.2f | %.3f", f[std::string(mode) + "/exported"],
-                    f[std::string(mode) + "/direct"], median);
-      }
-      std::printf(" |\n");
-    }
-  }
-
-  // One row per function that has both implementations, in name order; ns
-  // per call.
-  void table(const char* left, const char* right, const char* header) {
-    std::printf("%s\n|---|--:|--:|--:|--:|--:|--:|\n", header);
-    for (auto& [function, f] : ns_) {
-      const auto has = [&](const std::string& key) { return f.count(key) != 0; };
-      const std::string l = left, r = right;
-      if (!(has("throughput/" + l) && has("throughput/" + r)) &&
-          !(has("latency/" + l) && has("latency/" + r)))
-        continue;
-      std::printf("| %s", function.c_str());
-      for (const char* mode : {"throughput/", "latency/"}) {
-        if (has(mode + l) && has(mode + r)) {
-          const double a = f[mode + l], b = f[mode + r];
-          std::printf(" | %.2f | %.2f | %.3f", a, b, a / b);
-        } else {
-          std::printf(" | | | ");
-        }
-      }
-      std::printf(" |\n");
-    }
+  static double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
   }
 
   std::string command_;
-  std::map<std::string, std::map<std::string, double>> ns_;
-  std::map<std::string, std::map<std::string, std::vector<double>>> frame_ratios_;
+  // table, function, mode
+  std::map<std::string, std::map<std::string, std::map<std::string, cell>>> cells_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <math.h>
 
 #include "nelta/math/policies/error_handling.hpp"
+#include "nelta/math/tools/config.hpp"
 
 namespace nelta {
 namespace math {
@@ -17,7 +18,7 @@ namespace detail {
 template <class T, class Policy, class Platform>
 inline T log1p_checked(T x, const Policy& pol, Platform platform_log1p) {
   constexpr const char* function = "log1p<%1%>(%1%)";
-  if (x <= -1) {
+  if (NELTA_MATH_UNLIKELY(x <= -1)) {
     if (x < -1)
       return policies::raise_domain_error<T>(
           function, "log1p(x) requires x > -1, but got x = %1%.", x, pol);

@@ -24,6 +24,11 @@ using false_ = bool_<false>;
 }  // namespace math
 }  // namespace nelta
 
+// A test whose outcome is nearly always the same, so that the compiler lays
+// the common path out without taken jumps.
+#define NELTA_MATH_LIKELY(c) __builtin_expect(static_cast<bool>(c), 1)
+#define NELTA_MATH_UNLIKELY(c) __builtin_expect(static_cast<bool>(c), 0)
+
 // A test build of the library defines NELTA_MATH_LOAD_PROBE as the name of a
 // function that records each load-time warm-up as it starts; in the library
 // proper the note compiles to nothing.
