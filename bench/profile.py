@@ -3,11 +3,12 @@
 
     bench/profile.py BUILD_DIR [FUNCTION ...]
 
-For each function, samples the throughput benchmark of nelta_FUNCTION with
-perf (cpu-clock, DWARF call chains) and splits the samples taken inside the
-library into those inside a call of the C library (by the function called:
-expl, logl, powl, sinl, log1pl, or anything else) and the rest, which is the
-library's own work.  Needs perf with permission to sample the process.
+For each function, samples its throughput benchmark with perf (cpu-clock,
+DWARF call chains) and splits the samples taken inside nelta_FUNCTION (glibc's
+half of the benchmark is left out) into those inside a call of the C library
+(by the function called: expl, logl, powl, sinl, log1pl, or anything else)
+and the rest, which is the library's own work.  Needs perf with permission to
+sample the process.
 """
 import collections
 import os
@@ -69,7 +70,7 @@ def profile(build, function):
         data = os.path.join(tmp, "perf.data")
         subprocess.run(
             ["perf", "record", "-q", "-e", "cpu-clock", "-F", "10000", "--call-graph=dwarf,16384",
-             "-o", data, bench, f"--benchmark_filter=^throughput/{function}/nelta$",
+             "-o", data, bench, f"--benchmark_filter=^glibc/throughput/{function}$",
              "--benchmark_min_time=0.3"],
             check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         out = subprocess.run(["perf", "script", "-i", data, "-F", "ip,sym,dso"], check=True,
