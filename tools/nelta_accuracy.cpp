@@ -172,8 +172,10 @@ struct function_spec {
   nelta_test::mpfr_unary reference;
   nelta_test::mpfr_binary binary_reference;
   // The largest error, in ulps of the exact value, that the run accepts
-  // (ulp_bounds.hpp), unless a region sets its own.
+  // unless a region sets its own, and the smallest share of correctly
+  // rounded results (ulp_bounds.hpp).
   double bound;
+  double correctly_rounded_percent;
   // Arguments outside the domain, or at poles, are drawn again.
   bool (*in_domain)(double);
   std::vector<region> (*regions)();
@@ -215,8 +217,9 @@ std::vector<region> cbrt_regions() {
 // erf is approximated on [0, 0.5) and erfc on each interval above; beyond
 // 5.8 erf is 1 and beyond about 27.2 erfc underflows.
 std::vector<region> erf_regions() {
-  return {uniform(0.4, -6.0, 6.0), log_uniform(0.2, 1e-300, 0.5, true),
-          log_uniform(0.1, 1e-12, 1e-8, true), uniform(0.2, 0.4, 6.0), uniform(0.1, -0.6, 0.6)};
+  return {uniform(0.35, -5.75, 5.75), log_uniform(0.2, 1e-300, 0.5, true),
+          log_uniform(0.1, 1e-12, 1e-8, true), uniform(0.15, 0.4, 5.75), uniform(0.1, -0.6, 0.6),
+          with_bound(log_uniform(0.1, 5.75, 6.5, true), nelta_test::erf_cutoff_ulps)};
 }
 
 std::vector<region> erfc_regions() {
@@ -287,7 +290,8 @@ bool above_minus_one(double x) { return x > -1; }
 
 function_spec unary(const char* name, double (*f)(double), nelta_test::mpfr_unary ref,
                     bool (*in_domain)(double), std::vector<region> (*regions)()) {
-  return {name, f, nullptr, ref, nullptr, nelta_test::bound_for(name), in_domain, regions};
+  const nelta_test::accuracy_bound& b = nelta_test::bound_for(name);
+  return {name, f, nullptr, ref, nullptr, b.ulps, b.correctly_rounded_percent, in_domain, regions};
 }
 
 const function_spec functions[] = {
@@ -298,8 +302,8 @@ const function_spec functions[] = {
     unary("erf", &nelta_erf, &mpfr_erf, &anywhere, &erf_regions),
     unary("erfc", &nelta_erfc, &mpfr_erfc, &anywhere, &erfc_regions),
     unary("expm1", &nelta_expm1, &mpfr_expm1, &anywhere, &expm1_regions),
-    {"hypot", nullptr, &nelta_hypot, nullptr, &mpfr_hypot, nelta_test::bound_for("hypot"), &anywhere,
-     &hypot_regions},
+    {"hypot", nullptr, &nelta_hypot, nullptr, &mpfr_hypot, nelta_test::bound_for("hypot").ulps,
+     nelta_test::bound_for("hypot").correctly_rounded_percent, &anywhere, &hypot_regions},
     unary("lgamma", &nelta_lgamma, &nelta_test::mpfr_lgamma_abs, &not_a_pole, &lgamma_regions),
     unary("log1p", &nelta_log1p, &mpfr_log1p, &above_minus_one, &log1p_regions),
     unary("tgamma", &nelta_tgamma, &mpfr_gamma, &not_a_pole, &tgamma_regions),
@@ -514,7 +518,7 @@ std::string bounds(const function_spec& f) {
   for (const region& r : f.regions())
     if (r.bound && std::find(own.begin(), own.end(), r.bound) == own.end()) own.push_back(r.bound);
   for (size_t i = 0; i < own.size(); ++i) text += (i ? ", " : " (some regions ") + ulps(own[i]);
-  return own.empty() ? text : text + ")";
+  return text + (own.empty() ? "" : ")") + " ulp, " + num(f.correctly_rounded_percent) + "%";
 }
 
 table summary(const std::vector<row>& rows) {
@@ -682,6 +686,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (%s)\n", r.f->name,
                    ulps(s.max_ulp).c_str(), argument(*r.f, s.worst).c_str(), ulps(bound).c_str(),
                    regions[k].what.c_str());
+    }
+    const stats& all = r.samples.total;
+    if (100.0 * all.correctly_rounded < r.f->correctly_rounded_percent * all.count) {
+      within = false;
+      std::fprintf(stderr, "nelta-accuracy: %s: %s correctly rounded, below the bound of %g%%\n", r.f->name,
+                   percent(all.correctly_rounded, all.count).c_str(), r.f->correctly_rounded_percent);
     }
     // The vectors mix all regions; against their correctly rounded values the
     // error can be half an ulp more.

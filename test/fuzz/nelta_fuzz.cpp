@@ -52,9 +52,17 @@ auto checked(const char* function, double x, double y, F f) {
 
 void within_bound(const char* function, double x, double y, double got, nelta_test::exact& value) {
   if (!std::isfinite(got) || !mpfr_number_p(value.get())) return;
-  double bound = nelta_test::bound_for(function);
-  if (std::strcmp(function, "lgamma") == 0 && x < 0)
-    bound = std::fabs(got) < 1 ? nelta_test::lgamma_near_zero_ulps : nelta_test::lgamma_negative_ulps;
+  double bound = nelta_test::bound_for(function).ulps;
+  if (std::strcmp(function, "erf") == 0 && std::fabs(x) >= 5.75) bound = nelta_test::erf_cutoff_ulps;
+  if (std::strcmp(function, "lgamma") == 0 && x < 0) {
+    if (std::fabs(mpfr_get_d(value.get(), MPFR_RNDN)) < 1) {
+      nelta_test::exact diff;
+      mpfr_sub_d(diff.get(), value.get(), got, MPFR_RNDN);
+      if (std::fabs(mpfr_get_d(diff.get(), MPFR_RNDN)) <= nelta_test::lgamma_small_result_absolute) return;
+      fail(function, x, y, "absolute error above the bound for results below 1");
+    }
+    bound = nelta_test::lgamma_negative_ulps;
+  }
   const double err = nelta_test::ulp_error(got, value);
   if (err > bound) {
     std::fprintf(stderr, "nelta_fuzz: %s: %g ulp, bound %g\n", function, err, bound);

@@ -1,8 +1,9 @@
-// The accuracy each transcendental function is held to, in ulps of the exact
-// value: the bounds nelta-accuracy checks its sample sets against and the
-// fuzz target asserts.  Each sits a little above the largest error measured
-// on a million samples (README), so that a change which costs accuracy
-// shows.
+// The accuracy each transcendental function is held to: the largest error
+// in ulps of the exact value, and the smallest share of correctly rounded
+// results on nelta-accuracy's sample sets.  nelta-accuracy checks both; the
+// fuzz target asserts the ulp bounds on whatever it finds.  Each sits a
+// little beyond what a million samples measure (README), so that a change
+// which costs accuracy shows.
 #ifndef NELTA_TEST_SUPPORT_ULP_BOUNDS_HPP
 #define NELTA_TEST_SUPPORT_ULP_BOUNDS_HPP
 
@@ -10,28 +11,39 @@
 
 namespace nelta_test {
 
-struct ulp_bound {
+struct accuracy_bound {
   const char* function;
   double ulps;
+  double correctly_rounded_percent;
 };
 
-inline constexpr ulp_bound ulp_bounds[] = {
-    {"acosh", 1},  {"asinh", 1}, {"atanh", 1},  {"cbrt", 1},   {"erf", 2.5},   {"erfc", 2},
-    {"expm1", 1},  {"hypot", 2.5}, {"lgamma", 1}, {"log1p", 1}, {"tgamma", 1},
+inline constexpr accuracy_bound accuracy_bounds[] = {
+    {"acosh", 0.6, 99.5}, {"asinh", 0.6, 99.5},  {"atanh", 0.6, 99.5}, {"cbrt", 0.6, 99.5},
+    {"erf", 1.1, 94},     {"erfc", 1.6, 86},     {"expm1", 0.65, 99},  {"hypot", 2.1, 81},
+    {"lgamma", 0.6, 88},  {"log1p", 0.9, 96},    {"tgamma", 0.6, 99},
 };
 
-inline double bound_for(const char* function) {
-  for (const ulp_bound& b : ulp_bounds)
-    if (std::strcmp(b.function, function) == 0) return b.ulps;
-  return 0;
+inline const accuracy_bound& bound_for(const char* function) {
+  for (const accuracy_bound& b : accuracy_bounds)
+    if (std::strcmp(b.function, function) == 0) return b;
+  static const accuracy_bound none{"", 0, 0};
+  return none;
 }
+
+// erf is taken as exactly 1 from 5.8000001907 on, where 1 - erf is still
+// about two ulps of the double below 1.
+inline constexpr double erf_cutoff_ulps = 2.5;
 
 // lgamma on the negative axis is ln π − ln|Γ(−x)| − ln|x sin πx|: where the
 // result is small beside those terms (near the zeros of ln|Γ|, two in each
-// interval (−n−1, −n) from n = 2 on) the absolute error stays near the
-// terms' rounding, and the error in ulps of the result grows without limit.
-inline constexpr double lgamma_negative_ulps = 64;   // |result| >= 1, or sampled across the axis
+// interval (−n−1, −n) from n = 2 on) the absolute error stays at the
+// rounding of the terms, and the error in ulps of the result grows without
+// limit.  Sample sets across the negative axis reach within about 1e-6 of
+// the zeros; the fuzz target, which may land anywhere, bounds the absolute
+// error of results below 1 instead.
+inline constexpr double lgamma_negative_ulps = 64;
 inline constexpr double lgamma_near_zero_ulps = 1e14;  // within 2^-20 of a zero
+inline constexpr double lgamma_small_result_absolute = 0x1p-51;
 
 }  // namespace nelta_test
 
