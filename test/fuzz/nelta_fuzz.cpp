@@ -6,8 +6,8 @@
 // missing bytes are zero.
 //
 // Checked on every call: errno afterwards is the sentinel, EDOM or ERANGE;
-// finite results of the transcendental functions are within their ulp
-// bound of MPFR (ulp_bounds.hpp); and the exact properties of the
+// finite results of the transcendental functions are within the error
+// they promise against MPFR (ulp_bounds.hpp); and the exact properties of the
 // algorithms: erf, asinh and cbrt are odd, hypot ignores signs and order,
 // round and trunc give whole numbers, lround and llround agree with round,
 // fmax and fmin return one of their arguments, copysign takes only the sign
@@ -52,8 +52,7 @@ auto checked(const char* function, double x, double y, F f) {
 
 void within_bound(const char* function, double x, double y, double got, nelta_test::exact& value) {
   if (!std::isfinite(got) || !mpfr_number_p(value.get())) return;
-  double bound = nelta_test::bound_for(function).ulps;
-  if (std::strcmp(function, "erf") == 0 && std::fabs(x) >= 5.75) bound = nelta_test::erf_cutoff_ulps;
+  double bound = nelta_test::bound_for(function).promised_ulps;
   if (std::strcmp(function, "lgamma") == 0 && x < 0) {
     if (std::fabs(mpfr_get_d(value.get(), MPFR_RNDN)) < 1) {
       nelta_test::exact diff;

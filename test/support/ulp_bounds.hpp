@@ -1,9 +1,9 @@
-// The accuracy each transcendental function is held to: the largest error
-// in ulps of the exact value, and the smallest share of correctly rounded
-// results on nelta-accuracy's sample sets.  nelta-accuracy checks both; the
-// fuzz target asserts the ulp bounds on whatever it finds.  Each sits a
+// The accuracy each transcendental function is held to, in two strengths.
+// On nelta-accuracy's fixed sample sets: the largest error in ulps of the
+// exact value and the smallest share of correctly rounded results, each a
 // little beyond what a million samples measure (README), so that a change
-// which costs accuracy shows.
+// which costs accuracy shows.  Anywhere: the error the library promises for
+// every argument, which the fuzz target asserts on whatever it finds.
 #ifndef NELTA_TEST_SUPPORT_ULP_BOUNDS_HPP
 #define NELTA_TEST_SUPPORT_ULP_BOUNDS_HPP
 
@@ -13,25 +13,27 @@ namespace nelta_test {
 
 struct accuracy_bound {
   const char* function;
-  double ulps;
-  double correctly_rounded_percent;
+  double ulps;                       // on the sample sets
+  double correctly_rounded_percent;  // on the sample sets
+  double promised_ulps;              // for every argument
 };
 
 inline constexpr accuracy_bound accuracy_bounds[] = {
-    {"acosh", 0.6, 99.5}, {"asinh", 0.6, 99.5},  {"atanh", 0.6, 99.5}, {"cbrt", 0.6, 99.5},
-    {"erf", 1.1, 94},     {"erfc", 1.6, 86},     {"expm1", 0.65, 99},  {"hypot", 2.1, 81},
-    {"lgamma", 0.6, 88},  {"log1p", 0.9, 96},    {"tgamma", 0.6, 99},
+    {"acosh", 0.6, 99.5, 1},  {"asinh", 0.6, 99.5, 1}, {"atanh", 0.6, 99.5, 1},
+    {"cbrt", 0.6, 99.5, 1},   {"erf", 1.1, 94, 2.5},   {"erfc", 1.6, 86, 2},
+    {"expm1", 0.65, 99, 1},   {"hypot", 2.1, 81, 3},   {"lgamma", 0.6, 88, 1},
+    {"log1p", 0.9, 96, 1},    {"tgamma", 0.6, 99, 1},
 };
 
 inline const accuracy_bound& bound_for(const char* function) {
   for (const accuracy_bound& b : accuracy_bounds)
     if (std::strcmp(b.function, function) == 0) return b;
-  static const accuracy_bound none{"", 0, 0};
+  static const accuracy_bound none{"", 0, 0, 0};
   return none;
 }
 
 // erf is taken as exactly 1 from 5.8000001907 on, where 1 - erf is still
-// about two ulps of the double below 1.
+// about two ulps of the double below 1: this region's sample-set bound.
 inline constexpr double erf_cutoff_ulps = 2.5;
 
 // lgamma on the negative axis is ln π − ln|Γ(−x)| − ln|x sin πx|: where the
