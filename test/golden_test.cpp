@@ -1,0 +1,171 @@
+// Results are fixed to the last bit by the order of operations, so a change
+// that keeps every result within its ulp bound can still be a fault: a
+// threshold moved between two forms that agree to a few ulps, two terms
+// regrouped, a correction factor that an iteration mostly absorbs.  Each
+// does change some results in a thousand or a million.  This test condenses
+// the bits of every result, and the errno each call leaves, on fixed
+// argument sets into one hash per set, and compares it with the hash
+// recorded here.  A mismatch names the set; the new hash is printed, to be
+// recorded only once the change behind it is known to follow the specified
+// order of operations.
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+#include "checks.hpp"
+#include "nelta/math/tr1.h"
+
+namespace {
+
+using namespace nelta_test;
+
+// splitmix64, fixed by its seed on every platform.
+class generator {
+ public:
+  explicit generator(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t next() {
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+  }
+  double uniform(double lo, double hi) { return lo + (hi - lo) * (double(next() >> 11) * 0x1p-53); }
+  // |x| log-uniform on [2^lo, 2^hi], either sign.
+  double log_uniform(int lo, int hi) {
+    const double x = std::ldexp(uniform(1, 2), lo + int(next() % unsigned(hi - lo)));
+    return next() & 1 ? -x : x;
+  }
+  double bits() {
+    const std::uint64_t b = next();
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+class hasher {
+ public:
+  void add(std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) h_ = (h_ ^ ((v >> (8 * i)) & 0xff)) * 0x100000001b3ull;
+  }
+  template <class F>
+  void call(F f) {
+    errno = errno_sentinel;
+    const auto r = f();
+    const int e = errno;
+    if constexpr (std::is_floating_point_v<decltype(r)>) {
+      // NaNs by class, not payload: the payload is no part of the result.
+      add(std::isnan(r) ? 0x7ff8000000000000ull : bits_of(r));
+    } else {
+      add(static_cast<std::uint64_t>(r));
+    }
+    add(static_cast<std::uint64_t>(e));
+  }
+  std::uint64_t value() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+struct golden_set {
+  const char* name;
+  std::function<void(generator&, hasher&)> one_call;
+  std::uint64_t expected;
+};
+
+constexpr int calls_per_set = 100000;
+
+template <class D>
+golden_set unary(const char* name, double (*f)(double), D draw, std::uint64_t expected) {
+  return {name, [=](generator& g, hasher& h) { const double x = draw(g); h.call([&] { return f(x); }); },
+          expected};
+}
+
+template <class D>
+golden_set binary(const char* name, double (*f)(double, double), D draw, std::uint64_t expected) {
+  return {name,
+          [=](generator& g, hasher& h) {
+            const double x = draw(g), y = draw(g);
+            h.call([&] { return f(x, y); });
+          },
+          expected};
+}
+
+auto in(double lo, double hi) {
+  return [=](generator& g) { return g.uniform(lo, hi); };
+}
+auto binades(int lo, int hi) {
+  return [=](generator& g) { return g.log_uniform(lo, hi); };
+}
+auto any_bits() {
+  return [](generator& g) { return g.bits(); };
+}
+
+const golden_set sets[] = {
+    unary("acosh on [1, 2]", &nelta_acosh, in(1, 2), 0x5f8de367ad0e694b),
+    unary("acosh on 2^0 .. 2^1023", &nelta_acosh, [](generator& g) { return std::fabs(g.log_uniform(0, 1023)); }, 0x9903e7ae10287300),
+    unary("asinh on [-2, 2]", &nelta_asinh, in(-2, 2), 0x7c28eecf12eba94),
+    unary("asinh on 2^-1074 .. 2^1023", &nelta_asinh, binades(-1074, 1023), 0xbf8c14f4dcec0cd0),
+    unary("atanh on [-1, 1]", &nelta_atanh, in(-1, 1), 0xb8e4c95e9ce0ebd1),
+    unary("atanh on 2^-60 .. 2^0", &nelta_atanh, binades(-60, 0), 0xa932c1c7d9684644),
+    unary("cbrt on 2^-1074 .. 2^1023", &nelta_cbrt, binades(-1074, 1023), 0xbf4df6d4085dcada),
+    unary("erf on [-6, 6]", &nelta_erf, in(-6, 6), 0xf36448c12c6cac24),
+    unary("erf on 2^-40 .. 2^0", &nelta_erf, binades(-40, 0), 0x2f7d6b6e58018d76),
+    unary("erfc on [-6, 28]", &nelta_erfc, in(-6, 28), 0xcabf96b9b812931b),
+    unary("expm1 on [-1, 1]", &nelta_expm1, in(-1, 1), 0x2384542e28c85c01),
+    unary("expm1 on [-50, 710]", &nelta_expm1, in(-50, 710), 0x84c33be2bdad4acf),
+    unary("expm1 on 2^-70 .. 2^0", &nelta_expm1, binades(-70, 0), 0xbd91b57d37bb0e9),
+    unary("lgamma on [-30, 0]", &nelta_lgamma, in(-30, 0), 0x3bc27359c75c3c9f),
+    unary("lgamma on [0, 20]", &nelta_lgamma, in(0, 20), 0x2a4a7cd33d4815a0),
+    unary("lgamma on 2^-40 .. 2^1023", &nelta_lgamma, binades(-40, 1023), 0x65eaa9a828df46fe),
+    unary("log1p on [-1, 1]", &nelta_log1p, in(-1, 1), 0x3088d7586d87f867),
+    unary("tgamma on [-190, -20]", &nelta_tgamma, in(-190, -20), 0xc4ce58664123dc82),
+    unary("tgamma on [-20, 0]", &nelta_tgamma, in(-20, 0), 0xde83eb6d16d3259b),
+    unary("tgamma on [0, 172]", &nelta_tgamma, in(0, 172), 0x7ffaafa1defb939a),
+    unary("tgamma on 2^-40 .. 2^0", &nelta_tgamma, binades(-40, 0), 0x7b8722c8475b658a),
+    binary("hypot on 2^-1074 .. 2^1023", &nelta_hypot, binades(-1074, 1023), 0x1832b8efbda1d317),
+    binary("hypot on [-10, 10]", &nelta_hypot, in(-10, 10), 0xf0eb7adb49ecab4c),
+    unary("round on any bits", &nelta_round, any_bits(), 0x881f665b20737379),
+    unary("trunc on any bits", &nelta_trunc, any_bits(), 0x594fcb03889a74a2),
+    {"lround and llround on 2^-2 .. 2^64",
+     [](generator& g, hasher& h) {
+       const double x = g.log_uniform(-2, 64);
+       h.call([&] { return nelta_lround(x); });
+       h.call([&] { return nelta_llround(x); });
+     },
+     0xe11c2e281de836a9},
+    binary("copysign, any bits", &nelta_copysign, any_bits(), 0xcfdde60f05233800),
+    binary("fmax, any bits", &nelta_fmax, any_bits(), 0x9cf84f17184da84a),
+    binary("fmin, any bits", &nelta_fmin, any_bits(), 0xbf3ef98bcc1b682),
+    binary("nextafter, any bits", &nelta_nextafter, any_bits(), 0x85d0d0200d6a9d53),
+    {"nexttoward, any bits toward a nearby long double",
+     [](generator& g, hasher& h) {
+       const double x = g.bits();
+       const long double y = static_cast<long double>(x) * (1.0L + static_cast<long double>(g.uniform(-1e-15, 1e-15)));
+       h.call([&] { return nelta_nexttoward(x, y); });
+     },
+     0x11b66987a6bfc739},
+};
+
+std::uint64_t seed_of(const char* name) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (const char* p = name; *p; ++p) h = (h ^ std::uint8_t(*p)) * 0x100000001b3ull;
+  return h;
+}
+
+TEST(Golden, EveryResultAndErrnoOnFixedArgumentSets) {
+  for (size_t i = 0; i < std::size(sets); ++i) {
+    generator g(seed_of(sets[i].name));
+    hasher h;
+    for (int k = 0; k < calls_per_set; ++k) sets[i].one_call(g, h);
+    EXPECT_EQ(h.value(), sets[i].expected)
+        << sets[i].name << ": results changed; new hash 0x" << std::hex << h.value();
+  }
+}
+
+}  // namespace
