@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 
+#include "splitmix64.hpp"
 #include "checks.hpp"
 #include "nelta/math/tr1.h"
 
@@ -21,17 +22,10 @@ namespace {
 
 using namespace nelta_test;
 
-// splitmix64, fixed by its seed on every platform.
-class generator {
+class generator : public splitmix64 {
  public:
-  explicit generator(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-  }
-  double uniform(double lo, double hi) { return lo + (hi - lo) * (double(next() >> 11) * 0x1p-53); }
+  using splitmix64::splitmix64;
+  double uniform(double lo, double hi) { return lo + (hi - lo) * unit(); }
   // |x| log-uniform on [2^lo, 2^hi], either sign.
   double log_uniform(int lo, int hi) {
     const double x = std::ldexp(uniform(1, 2), lo + int(next() % unsigned(hi - lo)));
@@ -43,9 +37,6 @@ class generator {
     std::memcpy(&x, &b, sizeof x);
     return x;
   }
-
- private:
-  std::uint64_t state_;
 };
 
 class hasher {

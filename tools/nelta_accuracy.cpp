@@ -38,32 +38,21 @@
 
 #include "nelta/math/tr1.h"
 #include "oracle.hpp"
+#include "splitmix64.hpp"
 #include "ulp_bounds.hpp"
 
 namespace {
 
 using nelta_test::exact;
 
-// splitmix64: a small generator whose output is fixed by its seed on every
-// platform, unlike the standard distributions.
-class generator {
+class generator : public nelta_test::splitmix64 {
  public:
-  explicit generator(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-  }
-  double unit() { return double(next() >> 11) * 0x1p-53; }  // [0, 1)
+  using splitmix64::splitmix64;
   double uniform(double lo, double hi) { return lo + (hi - lo) * unit(); }
   double log_uniform(double lo, double hi) {  // 0 < lo < hi
     return std::exp2(std::log2(lo) + (std::log2(hi) - std::log2(lo)) * unit());
   }
   double sign() { return (next() >> 63) ? -1.0 : 1.0; }
-
- private:
-  std::uint64_t state_;
 };
 
 struct point {
