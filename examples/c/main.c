@@ -2,6 +2,7 @@
  * only when a call reports something, never cleared, so the caller clears it
  * before the call it wants to check. */
 #include <errno.h>
+#include <math.h>
 #include <stdio.h>
 
 #include <nelta/math/tr1.h>
@@ -15,11 +16,11 @@ static const char* errno_name(int e) {
   }
 }
 
-static void show_log1p(double x) {
+static void show(const char* name, double (*f)(double), double x) {
   double r;
   errno = 0;
-  r = nelta_log1p(x);
-  printf("log1p(%g) = %.17g  errno %s\n", x, r, errno_name(errno));
+  r = f(x);
+  printf("%s(%g) = %.17g  errno %s\n", name, x, r, errno_name(errno));
 }
 
 int main(void) {
@@ -27,9 +28,13 @@ int main(void) {
 
   printf("nelta math %s\n", NELTA_MATH_VERSION);
 
-  show_log1p(0.5);   /* in the domain: errno untouched */
-  show_log1p(-1.0);  /* pole of ln(1 + x): -inf, ERANGE */
-  show_log1p(-2.0);  /* outside the domain: NaN, EDOM */
+  show("log1p", nelta_log1p, 0.5);   /* in the domain: errno untouched */
+  show("log1p", nelta_log1p, -1.0);  /* pole of ln(1 + x): -inf, ERANGE */
+  show("log1p", nelta_log1p, -2.0);  /* outside the domain: NaN, EDOM */
+  show("tgamma", nelta_tgamma, 4.5);
+  show("tgamma", nelta_tgamma, -3.0);  /* a pole: NaN, EDOM */
+  show("erfc", nelta_erfc, 27.0);      /* subnormal result: kept, ERANGE */
+  show("erf", nelta_erf, NAN);         /* a NaN argument is reported: ERANGE */
 
   /* A reporting call leaves errno set; a later good call does not clear it. */
   errno = 0;
