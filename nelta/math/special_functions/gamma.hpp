@@ -6,8 +6,10 @@
 //     which keeps the error of a long recurrence away;
 //   - -20 < z <= 0: the recurrence Gamma(z) = Gamma(z + n) / (z (z+1) ...),
 //     up into (0, 1);
-//   - 0 < z < root_epsilon: Gamma(z) = 1/z - euler, whose next term
-//     (pi^2/12 + euler^2/2) z lies below half an ulp there;
+//   - 0 < z < root_epsilon: Gamma(z) = 1/z - euler; the next term,
+//     (pi^2/12 + euler^2/2) z, is a relative 0.99 z^2 < 2^-63, at most
+//     about 1.4 ulp of long double just below root_epsilon and far below
+//     the precision of a double result;
 //   - everything else: the Lanczos approximation.
 // ln|Gamma(z)| splits the line into five regions; see lgamma_imp.
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_GAMMA_HPP
