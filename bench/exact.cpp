@@ -1,5 +1,5 @@
 // The exact long double operations: the platform's (the C library's frexpl
-// and ldexpl, the compiler's own floor and ceil) against the inline versions
+// and ldexpl, the compiler's own floor) against the inline versions
 // of nelta/math/tools/exact.hpp, on the same arguments.
 #include <math.h>
 
@@ -45,8 +45,6 @@ void add_exact(const char* name, Platform platform, Inline inline_op) {
 const int registered = [] {
   add_exact("floorl", [](long double x) { return std::floor(x); },
             [](long double x) { return tools::floor(x); });
-  add_exact("ceill", [](long double x) { return std::ceil(x); },
-            [](long double x) { return tools::ceil(x); });
   add_exact("frexpl", [](long double x) { int e; return ::frexpl(x, &e) + e; },
             [](long double x) { int e; return tools::frexp(x, &e) + e; });
   add_exact("ldexpl", [](long double x) { return ::ldexpl(x, 26); },

@@ -23,7 +23,6 @@ using nelta_test::with_sentinel;
 namespace tools = nelta::math::tools;
 
 long double (*volatile platform_floor)(long double) = &::floorl;
-long double (*volatile platform_ceil)(long double) = &::ceill;
 long double (*volatile platform_frexp)(long double, int*) = &::frexpl;
 long double (*volatile platform_ldexp)(long double, int) = &::ldexpl;
 long double (*volatile platform_truncl)(long double) = &::truncl;
@@ -101,15 +100,12 @@ std::vector<long double> all_arguments() {
   return v;
 }
 
-TEST(exact, floor_and_ceil_match_the_c_library) {
+TEST(exact, floor_matches_the_c_library) {
   int failures = 0;
   for (const long double x : all_arguments()) {
     if (!(bits_of(tools::floor(x)) == bits_of(platform_floor(x))) && failures++ < 10)
       ADD_FAILURE() << "floor(" << show(x) << ") = " << show(tools::floor(x)) << ", C library "
                     << show(platform_floor(x));
-    if (!(bits_of(tools::ceil(x)) == bits_of(platform_ceil(x))) && failures++ < 10)
-      ADD_FAILURE() << "ceil(" << show(x) << ") = " << show(tools::ceil(x)) << ", C library "
-                    << show(platform_ceil(x));
   }
   EXPECT_EQ(failures, 0);
 }

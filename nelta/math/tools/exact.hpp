@@ -1,10 +1,10 @@
-// Exact operations, inline: floor, ceil, trunc, frexp and ldexp for long
-// double, trunc for double.
+// Exact operations, inline: floor, trunc, frexp and ldexp for long double,
+// trunc for double.
 //
 // Each is exact by definition (no rounding, or in ldexp one rounding to a
 // subnormal), so any correct implementation returns the same bits as the
-// C library's.  These avoid the call, and for floor and ceil the switch of the
-// x87 control word that the compiler's own expansion makes around frndint.
+// C library's.  These avoid the call, and for floor the switch of the x87
+// control word that the compiler's own expansion makes around frndint.
 // Arguments outside the fast path (zeros and subnormals for frexp, results
 // that overflow or vanish for ldexp, infinities and NaNs) go to the C
 // library, so its results there, errno included, are kept as they are.
@@ -67,15 +67,6 @@ inline long double floor(long double x) {
   return x;
 }
 
-inline long double ceil(long double x) {
-  const long double a = std::fabs(x);
-  if (!(a < detail::two_63)) return x + 0;
-  const long double r = (a + detail::two_63) - detail::two_63;
-  if (x > 0) return r < a ? r + 1 : r;
-  if (x < 0) return -(r > a ? r - 1 : r);  // ceil(x) = -floor(|x|)
-  return x;
-}
-
 // Toward zero: floor(x) for x >= 0 (-0 included), ceil(x) below.
 inline long double trunc(long double x) {
   const long double a = std::fabs(x);
@@ -113,14 +104,10 @@ inline long double ldexp(long double x, int n) {
 template <class T>
 constexpr T whole_from = T(1) / std::numeric_limits<T>::epsilon();
 
-// double: the compiler's floor and ceil are exact SSE2 sequences already, and
-// frexp and ldexp are not called for double.  trunc is the conversion to a
+// double: trunc is the conversion to a
 // 64-bit integer and back, exact below 2^52 (from there on every double is
 // whole), with x's sign put back so that (-1, 0] gives -0; one predictable
 // test instead of a branch on the sign.
-inline double floor(double x) { return std::floor(x); }
-inline double ceil(double x) { return std::ceil(x); }
-
 inline double trunc(double x) {
   if (!(std::fabs(x) < 4503599627370496.0)) return x + 0;
   return std::copysign(static_cast<double>(static_cast<long long>(x)), x);
