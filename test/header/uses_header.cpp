@@ -1,18 +1,9 @@
-// The public header in a C++ translation unit, after <cmath> and <math.h>:
-// the C declarations and the classification templates, with their types.
+// The public header in a C++ translation unit, after <cmath>: the C
+// declarations with the types the C check gives them, and the
+// classification templates.
 #include <cmath>
-#include <math.h>
 
-#include "nelta/math/tr1.h"
-
-double (*const unary[])(double) = {nelta_acosh, nelta_asinh, nelta_atanh, nelta_cbrt,  nelta_erf,
-                                   nelta_erfc,  nelta_expm1, nelta_lgamma, nelta_log1p, nelta_round,
-                                   nelta_tgamma, nelta_trunc};
-double (*const binary[])(double, double) = {nelta_copysign, nelta_fmax, nelta_fmin, nelta_hypot,
-                                            nelta_nextafter};
-double (*const toward)(double, long double) = nelta_nexttoward;
-long (*const to_long)(double) = nelta_lround;
-long long (*const to_long_long)(double) = nelta_llround;
+#include "uses_header.c"
 
 bool (*const predicates[])(double) = {
     nelta::math::tr1::signbit<double>, nelta::math::tr1::isfinite<double>,
