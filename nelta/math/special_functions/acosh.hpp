@@ -17,6 +17,7 @@
 #include "nelta/math/policies/policy.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
+#include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -31,9 +32,9 @@ inline T acosh_imp(const T x, const Policy& pol) {
   const T y = x + (-1);
   if (y < tools::root_epsilon<T>())
     return std::sqrt(y + y) * ((y / (-12) + 1) + (y * (3 * y)) / 160);
-  if (x > 1 / tools::root_epsilon<T>()) return constants::ln_two<T>() + std::log(x);
+  if (x > 1 / tools::root_epsilon<T>()) return constants::ln_two<T>() + tools::log(x);
   if (x < 1.5L) return nelta::math::log1p(std::sqrt((y * y) + (y + y)) + y, pol);
-  return std::log(std::sqrt((x * x) + (-1)) + x);
+  return tools::log(std::sqrt((x * x) + (-1)) + x);
 }
 
 }  // namespace detail

@@ -21,6 +21,7 @@
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
 #include "nelta/math/special_functions/sqrt1pm1.hpp"
+#include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -39,9 +40,9 @@ inline T asinh_imp(const T x, const Policy& pol) {
                                            x, pol);
   if (x >= tools::forth_root_epsilon<T>()) {
     if (x > 1 / tools::root_epsilon<T>())
-      return (std::log(x) + constants::ln_two<T>()) + 1 / (x * (4 * x));
+      return (tools::log(x) + constants::ln_two<T>()) + 1 / (x * (4 * x));
     if (x < 0.5L) return nelta::math::log1p(nelta::math::sqrt1pm1(x * x, pol) + x, pol);
-    return std::log(std::sqrt((x * x) + 1) + x);
+    return tools::log(std::sqrt((x * x) + 1) + x);
   }
   if (x <= -tools::forth_root_epsilon<T>()) return -nelta::math::asinh(-x, pol);
   if (std::fabs(x) < tools::root_epsilon<T>()) return x;

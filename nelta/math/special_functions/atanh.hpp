@@ -17,6 +17,7 @@
 #include "nelta/math/policies/policy.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
+#include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -43,7 +44,7 @@ inline T atanh_imp(const T x, const Policy& pol) {
       const T up = nelta::math::log1p(x, pol);  // log1p(x) first, then log1p(-x)
       return (up - nelta::math::log1p(-x, pol)) / 2;
     }
-    return std::log((x + 1) / (1 - x)) / 2;
+    return tools::log((x + 1) / (1 - x)) / 2;
   }
   if (std::fabs(x) < tools::root_epsilon<T>()) return x;
   return (x * (x * x)) / 3 + x;

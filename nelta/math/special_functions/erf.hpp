@@ -43,6 +43,7 @@
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/tools/big_constant.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/exact.hpp"
 #include "nelta/math/tools/rational.hpp"
 
@@ -69,7 +70,7 @@ inline T exp_minus_square_over(T z, int head_bits) {
   const T tail = z - head;
   const T sq = z * z;
   const T err = ((head * head - sq) + (2 * head) * tail) + tail * tail;
-  return (::expl(-sq) * ::expl(-err)) / z;
+  return (tools::exp(-sq) * tools::exp(-err)) / z;
 }
 
 // 53-bit variant, for double results.  A NaN argument is reported through
@@ -146,7 +147,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
       };
       const T t = z - T(0.5);
       result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
-      result = result * (::expl(z * -z) / z);
+      result = result * (tools::exp(z * -z) / z);
     } else if (z < T(2.5)) {
       // Same form on [1.5, 2.5), t = z - 1.5.
       constexpr T Y = 0.50672817230224609375f;

@@ -22,6 +22,7 @@
 #include "nelta/math/policies/policy.hpp"
 #include "nelta/math/tools/big_constant.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/precision.hpp"
 #include "nelta/math/tools/rational.hpp"
 
@@ -64,7 +65,7 @@ inline bool expm1_outside_rational(T x, T* result, const Policy& pol) {
   const T a = std::fabs(x);
   if (a > 0.5L) {
     if (a < tools::log_max_value<T>())
-      *result = std::exp(x) + (-1);
+      *result = tools::exp(x) + (-1);
     else if (x > 0)
       *result = policies::raise_overflow_error<T>("nelta::math::expm1<%1%>(%1%)", nullptr, pol);
     else

@@ -28,6 +28,7 @@
 #include "nelta/math/special_functions/sign.hpp"
 #include "nelta/math/special_functions/trunc.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/exact.hpp"
 #include "nelta/math/tools/precision.hpp"
 
@@ -60,7 +61,7 @@ inline T sinpx(T z) {
   }
   assert(fl >= 0);
   if (dist > 0.5) dist = 1 - dist;
-  return (sign * z) * std::sin(constants::pi<T>() * dist);
+  return (sign * z) * tools::sin(constants::pi<T>() * dist);
 }
 
 template <class T, class Policy, class Lanczos>
@@ -106,17 +107,17 @@ T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
   // Lanczos; NaN and +inf arrive here too.
   result = result * Lanczos::lanczos_sum(z);
   const T zgh = (z + static_cast<T>(Lanczos::g())) - constants::half<T>();
-  const T lzgh = std::log(zgh);
+  const T lzgh = tools::log(zgh);
   if (!(z * lzgh > tools::log_max_value<T>()))
-    return result * (std::pow(zgh, z - constants::half<T>()) / std::exp(zgh));
+    return result * (tools::pow(zgh, z - constants::half<T>()) / tools::exp(zgh));
   // zgh^(z - 0.5) alone would overflow: take it as the square of
   // hp = zgh^(z/2 - 0.25) and divide by e^zgh in between.
   if ((lzgh * z) / 2 > tools::log_max_value<T>())
     return nelta::math::sign(result) *
            policies::raise_overflow_error<T>(function,
                                              "Result of tgamma is too large to represent.", pol);
-  const T hp = std::pow(zgh, (z / 2) - T(0.25));
-  result = result * (hp / std::exp(zgh));
+  const T hp = tools::pow(zgh, (z / 2) - T(0.25));
+  result = result * (hp / tools::exp(zgh));
   if (result > tools::max_value<T>() / hp)
     return nelta::math::sign(result) *
            policies::raise_overflow_error<T>(function,
@@ -147,26 +148,26 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
     else
       s = -1;
     // The grouping is deliberate: ln pi - ln|Gamma(-z)| first.
-    result = (std::log(constants::pi<T>()) - lgamma_imp(z, pol, l)) - std::log(t);
+    result = (tools::log(constants::pi<T>()) - lgamma_imp(z, pol, l)) - tools::log(t);
   } else if (z < tools::root_epsilon<T>()) {
     if (z == 0)
       return policies::raise_pole_error<T>(function, "Evaluation of lgamma at %1%.", z, pol);
     // 1/z overflows below 1/max_value; there -ln|z| is the whole answer.
     if (std::fabs(z) < 1 / tools::max_value<T>())
-      result = -std::log(std::fabs(z));
+      result = -tools::log(std::fabs(z));
     else
-      result = std::log(std::fabs(1 / z - constants::euler<T>()));
+      result = tools::log(std::fabs(1 / z - constants::euler<T>()));
     if (z < 0) s = -1;
   } else if (z < 15) {
     result = lgamma_small_imp<T>(z, T(z - 1), T(z - 2), int_<64>(), pol, l);
   } else if (z >= 3 && z < 100) {
-    result = std::log(gamma_imp(z, pol, l));
+    result = tools::log(gamma_imp(z, pol, l));
   } else {
     // The Lanczos term is added however large z is.
     const T zgh = (z + static_cast<T>(Lanczos::g())) - constants::half<T>();
-    result = std::log(zgh) - 1;
+    result = tools::log(zgh) - 1;
     result = (z - constants::half<T>()) * result;
-    result = result + std::log(Lanczos::lanczos_sum_expG_scaled(z));
+    result = result + tools::log(Lanczos::lanczos_sum_expG_scaled(z));
   }
   if (sign) *sign = s;
   return result;

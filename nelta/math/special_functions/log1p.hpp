@@ -1,22 +1,21 @@
 // ln(1 + x).  The argument is tested against -1 in its own type; every other
-// argument goes to the platform's log1p of the same precision, which is
+// argument goes to the elementary log1p of the same precision, which is
 // accurate near 0 and handles +inf and NaN.
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_LOG1P_HPP
 #define NELTA_MATH_SPECIAL_FUNCTIONS_LOG1P_HPP
 
-#include <math.h>
-
 #include "nelta/math/policies/error_handling.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/elementary.hpp"
 
 namespace nelta {
 namespace math {
 namespace detail {
 
 // Ordered comparisons: -inf is below -1, NaN fails every test and reaches the
-// platform function.  Arguments above -1 pass one test.
-template <class T, class Policy, class Platform>
-inline T log1p_checked(T x, const Policy& pol, Platform platform_log1p) {
+// elementary function.  Arguments above -1 pass one test.
+template <class T, class Policy>
+inline T log1p_checked(T x, const Policy& pol) {
   constexpr const char* function = "log1p<%1%>(%1%)";
   if (NELTA_MATH_UNLIKELY(x <= -1)) {
     if (x < -1)
@@ -24,19 +23,19 @@ inline T log1p_checked(T x, const Policy& pol, Platform platform_log1p) {
           function, "log1p(x) requires x > -1, but got x = %1%.", x, pol);
     return -policies::raise_overflow_error<T>(function, nullptr, pol);
   }
-  return platform_log1p(x);
+  return tools::log1p(x);
 }
 
 }  // namespace detail
 
 template <class Policy>
 inline double log1p(double x, const Policy& pol) {
-  return detail::log1p_checked(x, pol, [](double v) { return ::log1p(v); });
+  return detail::log1p_checked(x, pol);
 }
 
 template <class Policy>
 inline long double log1p(long double x, const Policy& pol) {
-  return detail::log1p_checked(x, pol, [](long double v) { return ::log1pl(v); });
+  return detail::log1p_checked(x, pol);
 }
 
 }  // namespace math

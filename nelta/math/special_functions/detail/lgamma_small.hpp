@@ -19,6 +19,7 @@
 
 #include "nelta/math/tools/big_constant.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/precision.hpp"
 #include "nelta/math/tools/rational.hpp"
 
@@ -30,14 +31,14 @@ namespace detail {
 template <class T, class Policy, class Lanczos>
 T lgamma_small_imp(T z, T zm1, T zm2, const int_<64>&, const Policy&, const Lanczos&) {
   T result = 0;
-  if (z < tools::epsilon<T>()) return -std::log(z);
+  if (z < tools::epsilon<T>()) return -tools::log(z);
   // ln Gamma(1) = ln Gamma(2) = 0 exactly.
   if (zm1 == 0 || zm2 == 0) return result;
   if (z > 2) {
     if (z >= 3) {
       do {
         z = z - 1;
-        result = result + std::log(z);
+        result = result + tools::log(z);
       } while (z >= 3);
       zm2 = z - 2;
     }
@@ -68,7 +69,7 @@ T lgamma_small_imp(T z, T zm1, T zm2, const int_<64>&, const Policy&, const Lanc
   }
   if (z < 1) {
     // ln Gamma(z) = ln Gamma(z + 1) - ln z; zm1 and zm2 shift with z.
-    result = result - std::log(z);
+    result = result - tools::log(z);
     zm2 = zm1;
     zm1 = z;
     z = z + 1;

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: MIT
+// Integer fixed-point arithmetic and correct rounding for the elementary
+// functions.
+//
+// Every elementary function computes an approximation of its exact result as
+// an unsigned mantissa m with its leading bit set and an exponent e, standing
+// for m * 2^(e - width + 1) (so the value lies in [2^e, 2^(e+1))), together
+// with a bound err on |m - exact| in units of m's last bit.  The fast paths
+// work with 128-bit mantissas (unsigned __int128), the rare accurate paths
+// with 256-bit ones (u256).  Integer arithmetic is exact and the same on every
+// x86-64 CPU, which is what makes the results reproducible.
+//
+// round_nearest() turns such an approximation into the long double or double
+// nearest to the exact value, subnormals, overflow and underflow included,
+// or says that the approximation cannot decide it: that is the case when the
+// exact value may lie on either side of a rounding boundary (a midpoint
+// between two neighbouring results), and the caller then tries again with a
+// more accurate path.  An exact midpoint (err == 0) rounds to even.
+#ifndef NELTA_MATH_ELEMENTARY_FIXED_POINT_HPP
+#define NELTA_MATH_ELEMENTARY_FIXED_POINT_HPP
+
+#include <cstdint>
+#include <cstring>
+
+namespace nelta {
+namespace math {
+namespace elementary {
+
+using u64 = std::uint64_t;
+using u128 = unsigned __int128;
+
+inline u64 high(u128 a) { return static_cast<u64>(a >> 64); }
+inline u64 low(u128 a) { return static_cast<u64>(a); }
+
+// floor(a * b / 2^128), exactly.
+inline u128 mul_high(u128 a, u128 b) {
+  const u128 ll = static_cast<u128>(low(a)) * low(b);
+  const u128 lh = static_cast<u128>(low(a)) * high(b);
+  const u128 hl = static_cast<u128>(high(a)) * low(b);
+  const u128 hh = static_cast<u128>(high(a)) * high(b);
+  const u128 middle = static_cast<u128>(high(ll)) + low(lh) + low(hl);  // < 3 * 2^64
+  return hh + high(lh) + high(hl) + high(middle);
+}
+
+// A 256-bit unsigned integer, least significant limb first.  Only what the
+// accurate paths and the rounding need: add, subtract, multiply, shift,
+// compare.
+struct u256 {
+  u64 limb[4];
+};
+
+inline u256 make_u256(u128 high_half, u128 low_half) {
+  return u256{{low(low_half), high(low_half), low(high_half), high(high_half)}};
+}
+inline u128 high_half(const u256& a) { return (static_cast<u128>(a.limb[3]) << 64) | a.limb[2]; }
+inline u128 low_half(const u256& a) { return (static_cast<u128>(a.limb[1]) << 64) | a.limb[0]; }
+
+inline u256 operator+(const u256& a, const u256& b) {
+  u256 r;
+  u128 carry = 0;
+  for (int i = 0; i < 4; ++i) {
+    carry += static_cast<u128>(a.limb[i]) + b.limb[i];
+    r.limb[i] = low(carry);
+    carry >>= 64;
+  }
+  return r;  // modulo 2^256
+}
+
+inline u256 operator-(const u256& a, const u256& b) {
+  u256 r;
+  u64 borrow = 0;
+  for (int i = 0; i < 4; ++i) {
+    const u128 d = static_cast<u128>(a.limb[i]) - b.limb[i] - borrow;
+    r.limb[i] = low(d);
+    borrow = high(d) != 0;
+  }
+  return r;  // modulo 2^256
+}
+
+inline bool operator<(const u256& a, const u256& b) {
+  for (int i = 3; i >= 0; --i)
+    if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i];
+  return false;
+}
+inline bool operator>(const u256& a, const u256& b) { return b < a; }
+inline bool operator==(const u256& a, const u256& b) { return !(a < b) && !(b < a); }
+
+inline u256 operator>>(const u256& a, int n) {  // 0 <= n < 256
+  u256 r{};
+  const int words = n / 64, bits = n % 64;
+  for (int i = 0; i + words < 4; ++i) {
+    r.limb[i] = a.limb[i + words] >> bits;
+    if (bits != 0 && i + words + 1 < 4) r.limb[i] |= a.limb[i + words + 1] << (64 - bits);
+  }
+  return r;
+}
+
+inline u256 operator<<(const u256& a, int n) {  // 0 <= n < 256
+  u256 r{};
+  const int words = n / 64, bits = n % 64;
+  for (int i = 3; i - words >= 0; --i) {
+    r.limb[i] = a.limb[i - words] << bits;
+    if (bits != 0 && i - words - 1 >= 0) r.limb[i] |= a.limb[i - words - 1] >> (64 - bits);
+  }
+  return r;
+}
+
+inline u256 operator&(const u256& a, const u256& b) {
+  return u256{{a.limb[0] & b.limb[0], a.limb[1] & b.limb[1], a.limb[2] & b.limb[2],
+               a.limb[3] & b.limb[3]}};
+}
+
+// floor(a * b / 2^256), exactly: the full 512-bit schoolbook product.
+inline u256 mul_high(const u256& a, const u256& b) {
+  u64 product[8] = {};
+  for (int i = 0; i < 4; ++i) {
+    u128 carry = 0;
+    for (int j = 0; j < 4; ++j) {
+      carry += static_cast<u128>(a.limb[i]) * b.limb[j] + product[i + j];
+      product[i + j] = low(carry);
+      carry >>= 64;
+    }
+    product[i + 4] = low(carry);
+  }
+  return u256{{product[4], product[5], product[6], product[7]}};
+}
+
+// a * b modulo 2^256 and the limb carried out above it.
+inline u256 mul_u64(const u256& a, u64 b, u64* carry_out) {
+  u256 r;
+  u128 carry = 0;
+  for (int i = 0; i < 4; ++i) {
+    carry += static_cast<u128>(a.limb[i]) * b;
+    r.limb[i] = low(carry);
+    carry >>= 64;
+  }
+  *carry_out = low(carry);
+  return r;
+}
+
+// floor(a / d) for 0 < d.
+inline u256 div_u64(const u256& a, u64 d) {
+  u256 r;
+  u128 rest = 0;
+  for (int i = 3; i >= 0; --i) {
+    rest = (rest << 64) | a.limb[i];
+    r.limb[i] = low(rest / d);
+    rest %= d;
+  }
+  return r;
+}
+
+// The two mantissa widths share one rounding routine; these give it 1 << n
+// and the width.
+template <class M>
+struct mantissa_traits;
+template <>
+struct mantissa_traits<u128> {
+  static constexpr int width = 128;
+  static u128 bit(int n) { return static_cast<u128>(1) << n; }
+};
+template <>
+struct mantissa_traits<u256> {
+  static constexpr int width = 256;
+  static u256 bit(int n) { return u256{{1, 0, 0, 0}} << n; }
+};
+
+// The result formats: significand bits, the exponent of the smallest normal
+// and of the largest finite value, and how a rounded significand becomes one.
+struct long_double_format {
+  using type = long double;
+  static constexpr int digits = 64;
+  static constexpr int min_exponent = -16382;
+  static constexpr int max_exponent = 16383;
+  static long double infinity(bool negative) { return make(negative, 0x7fff, 0x8000000000000000u); }
+  static long double zero(bool negative) { return make(negative, 0, 0); }
+  // significand < 2^64; a subnormal has exponent == min_exponent - 1 and
+  // significand < 2^63, and 2^63 there is the smallest normal.
+  static long double make(bool negative, int biased_exponent, u64 significand) {
+    if (biased_exponent == 0 && (significand >> 63) != 0) biased_exponent = 1;
+    const std::uint16_t sign_exponent =
+        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased_exponent);
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &sign_exponent, 2);
+    long double r;
+    std::memcpy(&r, bytes, sizeof r);
+    return r;
+  }
+  static long double normal(bool negative, int exponent, u64 significand) {
+    return make(negative, exponent + 16383, significand);
+  }
+  static long double subnormal(bool negative, u64 significand) { return make(negative, 0, significand); }
+};
+
+struct double_format {
+  using type = double;
+  static constexpr int digits = 53;
+  static constexpr int min_exponent = -1022;
+  static constexpr int max_exponent = 1023;
+  static double from_bits(u64 bits) {
+    double r;
+    std::memcpy(&r, &bits, sizeof r);
+    return r;
+  }
+  static double infinity(bool negative) { return from_bits((negative ? 1ull << 63 : 0) | 0x7ff0000000000000u); }
+  static double zero(bool negative) { return from_bits(negative ? 1ull << 63 : 0); }
+  static double normal(bool negative, int exponent, u64 significand) {
+    const u64 biased = static_cast<u64>(exponent + 1023);
+    return from_bits((negative ? 1ull << 63 : 0) | (biased << 52) | (significand & ((1ull << 52) - 1)));
+  }
+  // significand <= 2^52; 2^52 carries into the exponent field as the
+  // smallest normal.
+  static double subnormal(bool negative, u64 significand) {
+    return from_bits((negative ? 1ull << 63 : 0) | significand);
+  }
+};
+
+// Rounds (-1)^negative * m * 2^(e - width + 1), m with its leading bit set,
+// to the nearest value of Format, given |m - exact| <= err (units of m's last
+// bit).  Returns false, leaving *out alone, when that does not decide it.
+//
+// The result has q = min(digits, e - min_exponent + digits) significant bits:
+// all of them for a normal result, fewer for a subnormal one.  The discarded
+// part D of m decides: up if D is above half a unit of the q-th bit, down if
+// below.  It is decided when D is farther than err from that half.  Carries
+// that cross into a new binade (or from the largest subnormal into the
+// smallest normal, or past the largest finite value into infinity) are
+// handled in the encoding.
+template <class Format, class M>
+bool round_nearest(bool negative, int e, const M& m, const M& err, typename Format::type* out) {
+  using traits = mantissa_traits<M>;
+  constexpr int width = traits::width;
+  const int q = e - Format::min_exponent + Format::digits < Format::digits
+                    ? e - Format::min_exponent + Format::digits
+                    : Format::digits;
+  if (e > Format::max_exponent) {
+    *out = Format::infinity(negative);
+    return true;
+  }
+  if (q < 0) {  // below half the smallest subnormal even after the error
+    if (!(m + err > m)) return false;  // m + err wrapped past 2^width
+    *out = Format::zero(negative);
+    return true;
+  }
+  const int shift = width - q;  // discarded bits, width - digits <= shift <= width
+  const M half = traits::bit(shift - 1);
+  const M discarded = shift == width ? m : (m & (traits::bit(shift) - traits::bit(0)));
+  const M kept = shift == width ? M{} : (m >> shift);
+  const M distance = discarded > half ? discarded - half : half - discarded;
+  if (distance < err || (distance == err && !(err == M{}))) return false;
+  const bool tie = distance == M{};
+  const bool kept_odd = !((kept & traits::bit(0)) == M{});
+  const bool up = discarded > half || (tie && kept_odd);
+  const M rounded = up ? kept + traits::bit(0) : kept;  // at most 2^q
+  u64 significand;
+  std::memcpy(&significand, &rounded, sizeof significand);  // low limb: rounded < 2^64 + 1
+  if (q < Format::digits) {  // subnormal, or the smallest normal by a carry
+    *out = Format::subnormal(negative, significand);
+    return true;
+  }
+  if (rounded == traits::bit(Format::digits)) {  // carried into the next binade
+    if (e + 1 > Format::max_exponent) {
+      *out = Format::infinity(negative);
+      return true;
+    }
+    *out = Format::normal(negative, e + 1, u64{1} << (Format::digits - 1));
+    return true;
+  }
+  *out = Format::normal(negative, e, significand);
+  return true;
+}
+
+}  // namespace elementary
+}  // namespace math
+}  // namespace nelta
+
+#endif
