@@ -29,8 +29,9 @@
 // Two variants, selected by the significand size of the caller's type:
 // int_<53> for double results, evaluated in long double with short tables, and
 // int_<64> for long double results, with longer tables, a wider split and the
-// split on [0.5, 1.5) as well.  Every coefficient table is a function-local
-// static filled on first use of its branch.
+// split on [0.5, 1.5) as well.  Every coefficient table is constexpr data:
+// no branch fills anything at its first use, so concurrent first calls have
+// no guard to wait on.
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_ERF_HPP
 #define NELTA_MATH_SPECIAL_FUNCTIONS_ERF_HPP
 
@@ -95,20 +96,20 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
         result = 0;  // the sign of a zero argument is not kept
       } else {
         // 1.125 + c = 2/sqrt(pi); two products, then the sum.
-        static const T c = NELTA_MATH_BIG_CONSTANT(T, 0.003379167095512573896158903121545171688);
+        static constexpr T c = NELTA_MATH_BIG_CONSTANT(T, 0.003379167095512573896158903121545171688);
         result = z * T(1.125) + z * c;
       }
     } else {
       // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5).
       constexpr T Y = 1.044948577880859375f;
-      static const T P[] = {
+      static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T,  0.0834305892146531832907),
           NELTA_MATH_BIG_CONSTANT(T, -0.338165134459360935041),
           NELTA_MATH_BIG_CONSTANT(T, -0.0509990735146777432841),
           NELTA_MATH_BIG_CONSTANT(T, -0.00772758345802133288487),
           NELTA_MATH_BIG_CONSTANT(T, -0.000322780120964605683831),
       };
-      static const T Q[] = {
+      static constexpr T Q[] = {
           NELTA_MATH_BIG_CONSTANT(T, 1.0),
           NELTA_MATH_BIG_CONSTANT(T, 0.455004033050794024546),
           NELTA_MATH_BIG_CONSTANT(T, 0.0875222600142252549554),
@@ -128,7 +129,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
       // z^2 < 2.25 here: the rounding of z*z moves exp by at most 2^-63
       // relative, and one exp suffices.
       constexpr T Y = 0.405935764312744140625f;
-      static const T P[] = {
+      static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, -0.098090592216281240205),
           NELTA_MATH_BIG_CONSTANT(T,  0.178114665841120341155),
           NELTA_MATH_BIG_CONSTANT(T,  0.191003695796775433986),
@@ -136,7 +137,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
           NELTA_MATH_BIG_CONSTANT(T,  0.0195049001251218801359),
           NELTA_MATH_BIG_CONSTANT(T,  0.00180424538297014223957),
       };
-      static const T Q[] = {
+      static constexpr T Q[] = {
           NELTA_MATH_BIG_CONSTANT(T, 1.0),
           NELTA_MATH_BIG_CONSTANT(T, 1.84759070983002217845),
           NELTA_MATH_BIG_CONSTANT(T, 1.42628004845511324508),
@@ -151,7 +152,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
     } else if (z < T(2.5)) {
       // Same form on [1.5, 2.5), t = z - 1.5.
       constexpr T Y = 0.50672817230224609375f;
-      static const T P[] = {
+      static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, -0.0243500476207698441272),
           NELTA_MATH_BIG_CONSTANT(T,  0.0386540375035707201728),
           NELTA_MATH_BIG_CONSTANT(T,  0.04394818964209516296),
@@ -159,7 +160,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
           NELTA_MATH_BIG_CONSTANT(T,  0.00323962406290842133584),
           NELTA_MATH_BIG_CONSTANT(T,  0.000235839115596880717416),
       };
-      static const T Q[] = {
+      static constexpr T Q[] = {
           NELTA_MATH_BIG_CONSTANT(T, 1.0),
           NELTA_MATH_BIG_CONSTANT(T, 1.53991494948552447182),
           NELTA_MATH_BIG_CONSTANT(T, 0.982403709157920235114),
@@ -173,7 +174,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
     } else if (z < T(4.5)) {
       // Same form on [2.5, 4.5), centred: t = z - 3.5.
       constexpr T Y = 0.5405750274658203125f;
-      static const T P[] = {
+      static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, 0.00295276716530971662634),
           NELTA_MATH_BIG_CONSTANT(T, 0.0137384425896355332126),
           NELTA_MATH_BIG_CONSTANT(T, 0.00840807615555585383007),
@@ -181,7 +182,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
           NELTA_MATH_BIG_CONSTANT(T, 0.000250269961544794627958),
           NELTA_MATH_BIG_CONSTANT(T, 0.113212406648847561139e-4),
       };
-      static const T Q[] = {
+      static constexpr T Q[] = {
           NELTA_MATH_BIG_CONSTANT(T, 1.0),
           NELTA_MATH_BIG_CONSTANT(T, 1.04217814166938418171),
           NELTA_MATH_BIG_CONSTANT(T, 0.442597659481563127003),
@@ -195,7 +196,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
     } else {
       // Same form on [4.5, L), asymptotic: t = 1/z.
       constexpr T Y = 0.5579090118408203125f;
-      static const T P[] = {
+      static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T,  0.00628057170626964891937),
           NELTA_MATH_BIG_CONSTANT(T,  0.0175389834052493308818),
           NELTA_MATH_BIG_CONSTANT(T, -0.212652252872804219852),
@@ -204,7 +205,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
           NELTA_MATH_BIG_CONSTANT(T, -3.22729451764143718517),
           NELTA_MATH_BIG_CONSTANT(T, -2.8175401114513378771),
       };
-      static const T Q[] = {
+      static constexpr T Q[] = {
           NELTA_MATH_BIG_CONSTANT(T, 1.0),
           NELTA_MATH_BIG_CONSTANT(T, 2.79257750980575282228),
           NELTA_MATH_BIG_CONSTANT(T, 11.0567237927800161565),
@@ -249,12 +250,12 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
     if (z == 0) {
       result = 0;  // the sign of a zero argument is not kept
     } else if (z < T(1e-10)) {
-      static const T c = NELTA_MATH_BIG_CONSTANT(T, 0.003379167095512573896158903121545171688);
+      static constexpr T c = NELTA_MATH_BIG_CONSTANT(T, 0.003379167095512573896158903121545171688);
       result = z * T(1.125) + z * c;
     } else {
       // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5).
       constexpr T Y = 1.044948577880859375f;
-      static const T P[] = {
+      static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T,  0.0834305892146531988966),
           NELTA_MATH_BIG_CONSTANT(T, -0.338097283075565413695),
           NELTA_MATH_BIG_CONSTANT(T, -0.0509602734406067204596),
@@ -262,7 +263,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
           NELTA_MATH_BIG_CONSTANT(T, -0.000489468651464798669181),
           NELTA_MATH_BIG_CONSTANT(T, -0.200305626366151877759e-4),
       };
-      static const T Q[] = {
+      static constexpr T Q[] = {
           NELTA_MATH_BIG_CONSTANT(T, 1.0),
           NELTA_MATH_BIG_CONSTANT(T, 0.455817300515875172439),
           NELTA_MATH_BIG_CONSTANT(T, 0.0916537354356241792007),
@@ -281,7 +282,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
     if (z < T(1.5)) {
       // erfc(z) = (Y + P(t)/Q(t))*exp(-z^2)/z, t = z - 0.5, on [0.5, 1.5).
       constexpr T Y = 0.405935764312744140625f;
-      static const T P[] = {
+      static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, -0.0980905922162812031672),
           NELTA_MATH_BIG_CONSTANT(T,  0.159989089922969141329),
           NELTA_MATH_BIG_CONSTANT(T,  0.222359821619935712378),
@@ -291,7 +292,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
           NELTA_MATH_BIG_CONSTANT(T,  0.000441266654514391746428),
           NELTA_MATH_BIG_CONSTANT(T,  0.266689068336295642561e-7),
       };
-      static const T Q[] = {
+      static constexpr T Q[] = {
           NELTA_MATH_BIG_CONSTANT(T, 1.0),
           NELTA_MATH_BIG_CONSTANT(T, 2.03237474985469469291),
           NELTA_MATH_BIG_CONSTANT(T, 1.78355454954969405222),
@@ -306,7 +307,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
     } else if (z < T(2.5)) {
       // Same form on [1.5, 2.5), t = z - 1.5.
       constexpr T Y = 0.50672817230224609375f;
-      static const T P[] = {
+      static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, -0.024350047620769840217),
           NELTA_MATH_BIG_CONSTANT(T,  0.0343522687935671451309),
           NELTA_MATH_BIG_CONSTANT(T,  0.0505420824305544949541),
@@ -315,7 +316,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
           NELTA_MATH_BIG_CONSTANT(T,  0.00090807914416099524444),
           NELTA_MATH_BIG_CONSTANT(T,  0.515917266698050027934e-4),
       };
-      static const T Q[] = {
+      static constexpr T Q[] = {
           NELTA_MATH_BIG_CONSTANT(T, 1.0),
           NELTA_MATH_BIG_CONSTANT(T, 1.71657861671930336344),
           NELTA_MATH_BIG_CONSTANT(T, 1.26409634824280366218),
@@ -330,7 +331,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
     } else if (z < T(4.5)) {
       // Same form on [2.5, 4.5), centred: t = z - 3.5.
       constexpr T Y = 0.5405750274658203125f;
-      static const T P[] = {
+      static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, 0.0029527671653097284033),
           NELTA_MATH_BIG_CONSTANT(T, 0.0141853245895495604051),
           NELTA_MATH_BIG_CONSTANT(T, 0.0104959584626432293901),
@@ -339,7 +340,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
           NELTA_MATH_BIG_CONSTANT(T, 0.523435380636174008685e-4),
           NELTA_MATH_BIG_CONSTANT(T, 0.189896043050331257262e-5),
       };
-      static const T Q[] = {
+      static constexpr T Q[] = {
           NELTA_MATH_BIG_CONSTANT(T, 1.0),
           NELTA_MATH_BIG_CONSTANT(T, 1.19352160185285642574),
           NELTA_MATH_BIG_CONSTANT(T, 0.603256964363454392857),
@@ -354,7 +355,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
     } else {
       // Same form on [4.5, L), asymptotic: t = 1/z.
       constexpr T Y = 0.55825519561767578125f;
-      static const T P[] = {
+      static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T,  0.00593438793008050214106),
           NELTA_MATH_BIG_CONSTANT(T,  0.0280666231009089713937),
           NELTA_MATH_BIG_CONSTANT(T, -0.141597835204583050043),
@@ -365,7 +366,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
           NELTA_MATH_BIG_CONSTANT(T, -29.2545152747009461519),
           NELTA_MATH_BIG_CONSTANT(T, -16.8865774499799676937),
       };
-      static const T Q[] = {
+      static constexpr T Q[] = {
           NELTA_MATH_BIG_CONSTANT(T, 1.0),
           NELTA_MATH_BIG_CONSTANT(T, 4.72948911186645394541),
           NELTA_MATH_BIG_CONSTANT(T, 23.6750543147695749212),
@@ -390,8 +391,9 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
 }
 
 // Load-time warm-up.  Constructing `initializer` evaluates erf for long double
-// once in each of its six branches, so that the 64-bit tables are filled
-// before the first call; the 53-bit instance repeats the same evaluations.
+// once in each of its six branches; the 53-bit instance repeats the same
+// evaluations.  The tables are constant data, so neither fills anything: the
+// evaluations only touch the branches before the first call does.
 // force_instantiate() does nothing at run time: referring to `initializer`
 // makes every user of the family also create it.
 template <class T, class Policy, class Tag>

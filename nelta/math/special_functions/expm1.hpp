@@ -34,9 +34,9 @@ T expm1(T x, const Policy& pol);
 
 namespace detail {
 
-// Fills the tables of one precision before the first call: the extended fit
-// is reached by evaluating at 0.5, the largest argument of the rational form;
-// the double fit is constant data and needs nothing.
+// The load-time warm-up of one precision: the extended fit is evaluated at
+// 0.5, the largest argument of the rational form, the double fit not at all.
+// Both fits are constant data, so nothing is filled either way.
 template <class T, class Policy, class Tag>
 struct expm1_initializer {
   struct init {
@@ -117,7 +117,7 @@ T expm1_imp(T x, const int_<53>&, const Policy& pol) {
 }
 
 // Long double results.  Each coefficient is the long double nearest to its
-// literal, filled once on first use (n before d).
+// literal.
 template <class T, class Policy>
 T expm1_imp(T x, const int_<64>&, const Policy& pol) {
   T result;
@@ -125,7 +125,7 @@ T expm1_imp(T x, const int_<64>&, const Policy& pol) {
 
   // P and Q of degree 6 in x on [-0.5, 0.5].
   static const float Y = 0.10281276702880859375e1f;
-  static const T n[] = {
+  static constexpr T n[] = {
       NELTA_MATH_BIG_CONSTANT(T, -0.281276702880859375e-1),
       NELTA_MATH_BIG_CONSTANT(T, 0.512980290285154286358e0),
       NELTA_MATH_BIG_CONSTANT(T, -0.667758794592881019644e-1),
@@ -134,7 +134,7 @@ T expm1_imp(T x, const int_<64>&, const Policy& pol) {
       NELTA_MATH_BIG_CONSTANT(T, 0.447441185192951335042e-4),
       NELTA_MATH_BIG_CONSTANT(T, -0.714539134024984593011e-6),
   };
-  static const T d[] = {
+  static constexpr T d[] = {
       NELTA_MATH_BIG_CONSTANT(T, 1.0),
       NELTA_MATH_BIG_CONSTANT(T, -0.461477618025562520389e0),
       NELTA_MATH_BIG_CONSTANT(T, 0.961237488025708540713e-1),

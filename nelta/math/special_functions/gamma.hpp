@@ -210,6 +210,9 @@ inline T lgamma(T z, const Policy& pol) {
 
 namespace detail {
 
+// The load-time warm-up of lgamma: one argument in each interval of
+// lgamma_small_imp (A, B, C).  Those tables are constant data, so it fills
+// nothing and only runs each interval once before the first call.
 template <class T, class Policy>
 struct lgamma_initializer {
   struct init {

@@ -22,10 +22,11 @@ namespace nelta {
 namespace math {
 namespace lanczos {
 
-// Evaluates each sum once when the library is loaded, so that their tables
-// are filled before the first call.  The sums call force_instantiate(), which
-// does nothing at run time but makes every use of a sum require the
-// load-time object.
+// Evaluates each sum once when the library is loaded.  The tables are
+// constant data, so there is nothing to fill: the evaluation only touches
+// each sum's code and table before the first call does.  The sums call
+// force_instantiate(), which does nothing at run time but makes every use of
+// a sum require the load-time object.
 template <class Lanczos, class T>
 struct lanczos_initializer {
   struct init {
@@ -55,7 +56,7 @@ struct lanczos17m64 {
   template <class T>
   static T lanczos_sum(const T& z) {
     lanczos_initializer<lanczos17m64, T>::force_instantiate();
-    static const T num[17] = {
+    static constexpr T num[17] = {
         NELTA_MATH_BIG_CONSTANT(T, 553681095419291969.2230556393350368550504),
         NELTA_MATH_BIG_CONSTANT(T, 731918863887667017.2511276782146694632234),
         NELTA_MATH_BIG_CONSTANT(T, 453393234285807339.4627124634539085143364),
@@ -100,7 +101,7 @@ struct lanczos17m64 {
   template <class T>
   static T lanczos_sum_expG_scaled(const T& z) {
     lanczos_initializer<lanczos17m64, T>::force_instantiate();
-    static const T num[17] = {
+    static constexpr T num[17] = {
         NELTA_MATH_BIG_CONSTANT(T, 2715894658327.717377557655133124376674911),
         NELTA_MATH_BIG_CONSTANT(T, 3590179526097.912105038525528721129550434),
         NELTA_MATH_BIG_CONSTANT(T, 2223966599737.814969312127353235818710172),
@@ -146,7 +147,7 @@ struct lanczos17m64 {
   template <class T>
   static T lanczos_sum_near_1(const T& dz) {
     lanczos_initializer<lanczos17m64, T>::force_instantiate();
-    static const T d[16] = {
+    static constexpr T d[16] = {
         NELTA_MATH_BIG_CONSTANT(T, 4.493645054286536365763334986866616581265),
         NELTA_MATH_BIG_CONSTANT(T, -16.95716370392468543800733966378143997694),
         NELTA_MATH_BIG_CONSTANT(T, 26.19196892983737527836811770970479846644),
@@ -175,7 +176,7 @@ struct lanczos17m64 {
   template <class T>
   static T lanczos_sum_near_2(const T& dz) {
     lanczos_initializer<lanczos17m64, T>::force_instantiate();
-    static const T d[16] = {
+    static constexpr T d[16] = {
         NELTA_MATH_BIG_CONSTANT(T, 23.56409085052261327114594781581930373708),
         NELTA_MATH_BIG_CONSTANT(T, -88.92116338946308797946237246006238652361),
         NELTA_MATH_BIG_CONSTANT(T, 137.3472822086847596961177383569603988797),

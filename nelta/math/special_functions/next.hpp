@@ -78,18 +78,16 @@ inline double quiet_ldexp(double x, int n) {
   return with_biased_exponent(x, biased + 54) * 0x1p-54;
 }
 
-// 2^-1074 from its bit pattern, so that it does not depend on the mode in
-// force at the first call.
+// 2^-1074, the bit pattern 1.  A compile-time constant, so that it depends
+// on no floating-point mode and needs nothing filled at run time.
 template <class T>
-T calc_smallest_value() {
-  T m;
-  double_bits::set_bits(m, 1);
-  return m;
+constexpr T calc_smallest_value() {
+  return std::numeric_limits<T>::denorm_min();
 }
 
 template <class T>
 T get_smallest_value() {
-  static const T m = calc_smallest_value<T>();
+  static constexpr T m = calc_smallest_value<T>();
   // Flush-to-zero (bit 15) or denormals-are-zero (bit 6): a subnormal step
   // would vanish, so the smallest usable step is the smallest normal value.
   if (_mm_getcsr() & 0x8040u) return tools::min_value<T>();
@@ -97,15 +95,19 @@ T get_smallest_value() {
 }
 
 // 2^-968: below it the step 2^(e - 53) of a normal value is not normal.
+// The product of two powers of two is exact, and folded at compile time.
 template <class T>
-T calc_min_shifted() {
-  return quiet_ldexp(tools::min_value<T>(), tools::digits<T>() + 1);
+constexpr T calc_min_shifted() {
+  return tools::min_value<T>() * static_cast<T>(1ull << (tools::digits<T>() + 1));
 }
+static_assert(calc_min_shifted<double>() == 0x1p-968, "the shift threshold is 2^-968");
 
 template <class T>
 T get_min_shift_value();
 
-// Fills get_min_shift_value's constant when the library is loaded.
+// The load-time warm-up of get_min_shift_value.  Its constant is
+// compile-time data, so the warm-up has nothing left to fill; it only calls
+// the function once at load.
 template <class T>
 struct min_shift_initializer {
   struct init {
@@ -125,7 +127,7 @@ const typename min_shift_initializer<T>::init min_shift_initializer<T>::initiali
 
 template <class T>
 T get_min_shift_value() {
-  static const T val = calc_min_shifted<T>();
+  static constexpr T val = calc_min_shifted<T>();
   min_shift_initializer<T>::force_instantiate();
   return val;
 }

@@ -43,7 +43,7 @@ T lgamma_small_imp(T z, T zm1, T zm2, const int_<64>&, const Policy&, const Lanc
       zm2 = z - 2;
     }
     // Now 2 <= z < 3.  Interval A, variable z - 2.
-    static const T P[7] = {
+    static constexpr T P[7] = {
         NELTA_MATH_BIG_CONSTANT(T, -0.180355685678449379109e-1),
         NELTA_MATH_BIG_CONSTANT(T, 0.25126649619989678683e-1),
         NELTA_MATH_BIG_CONSTANT(T, 0.494103151567532234274e-1),
@@ -52,7 +52,7 @@ T lgamma_small_imp(T z, T zm1, T zm2, const int_<64>&, const Policy&, const Lanc
         NELTA_MATH_BIG_CONSTANT(T, -0.541009869215204396339e-3),
         NELTA_MATH_BIG_CONSTANT(T, -0.324588649825948492091e-4),
     };
-    static const T Q[8] = {
+    static constexpr T Q[8] = {
         NELTA_MATH_BIG_CONSTANT(T, 0.1e1),
         NELTA_MATH_BIG_CONSTANT(T, 0.196202987197795200688e1),
         NELTA_MATH_BIG_CONSTANT(T, 0.148019669424231326694e1),
@@ -76,7 +76,7 @@ T lgamma_small_imp(T z, T zm1, T zm2, const int_<64>&, const Policy&, const Lanc
   }
   if (z <= 1.5) {
     // Interval B, variable z - 1.
-    static const T P[7] = {
+    static constexpr T P[7] = {
         NELTA_MATH_BIG_CONSTANT(T, 0.490622454069039543534e-1),
         NELTA_MATH_BIG_CONSTANT(T, -0.969117530159521214579e-1),
         NELTA_MATH_BIG_CONSTANT(T, -0.414983358359495381969e0),
@@ -85,7 +85,7 @@ T lgamma_small_imp(T z, T zm1, T zm2, const int_<64>&, const Policy&, const Lanc
         NELTA_MATH_BIG_CONSTANT(T, -0.240149820648571559892e-1),
         NELTA_MATH_BIG_CONSTANT(T, -0.100346687696279557415e-2),
     };
-    static const T Q[7] = {
+    static constexpr T Q[7] = {
         NELTA_MATH_BIG_CONSTANT(T, 0.1e1),
         NELTA_MATH_BIG_CONSTANT(T, 0.302349829846463038743e1),
         NELTA_MATH_BIG_CONSTANT(T, 0.348739585360723852576e1),
@@ -100,7 +100,7 @@ T lgamma_small_imp(T z, T zm1, T zm2, const int_<64>&, const Policy&, const Lanc
     return result + (p * Y + p * R);
   }
   // Interval C, 1.5 < z < 2, variable 2 - z.
-  static const T P[6] = {
+  static constexpr T P[6] = {
       NELTA_MATH_BIG_CONSTANT(T, -0.292329721830270012337e-1),
       NELTA_MATH_BIG_CONSTANT(T, 0.144216267757192309184e0),
       NELTA_MATH_BIG_CONSTANT(T, -0.142440390738631274135e0),
@@ -108,7 +108,7 @@ T lgamma_small_imp(T z, T zm1, T zm2, const int_<64>&, const Policy&, const Lanc
       NELTA_MATH_BIG_CONSTANT(T, -0.850535976868336437746e-2),
       NELTA_MATH_BIG_CONSTANT(T, 0.431171342679297331241e-3),
   };
-  static const T Q[7] = {
+  static constexpr T Q[7] = {
       NELTA_MATH_BIG_CONSTANT(T, 0.1e1),
       NELTA_MATH_BIG_CONSTANT(T, -0.150169356054485044494e1),
       NELTA_MATH_BIG_CONSTANT(T, 0.846973248876495016101e0),
