@@ -49,13 +49,41 @@ namespace nelta {
 namespace math {
 namespace tr1 {
 
-/* Classification of double values; exported for T = double only. */
-template <class T> NELTA_MATH_EXPORT bool signbit(T x);
-template <class T> NELTA_MATH_EXPORT int fpclassify(T x);
-template <class T> NELTA_MATH_EXPORT bool isfinite(T x);
-template <class T> NELTA_MATH_EXPORT bool isinf(T x);
-template <class T> NELTA_MATH_EXPORT bool isnan(T x);
-template <class T> NELTA_MATH_EXPORT bool isnormal(T x);
+/* Classification of double values.  The library provides them for double
+ * only: a call with any other argument type (float, long double, an integer)
+ * is rejected when it is compiled, instead of failing when it is linked.  The
+ * exported functions are the explicit specialisations for double. */
+template <class T> bool signbit(T) {
+  static_assert(sizeof(T) == 0, "nelta::math::tr1::signbit takes a double");
+  return false;
+}
+template <class T> int fpclassify(T) {
+  static_assert(sizeof(T) == 0, "nelta::math::tr1::fpclassify takes a double");
+  return 0;
+}
+template <class T> bool isfinite(T) {
+  static_assert(sizeof(T) == 0, "nelta::math::tr1::isfinite takes a double");
+  return false;
+}
+template <class T> bool isinf(T) {
+  static_assert(sizeof(T) == 0, "nelta::math::tr1::isinf takes a double");
+  return false;
+}
+template <class T> bool isnan(T) {
+  static_assert(sizeof(T) == 0, "nelta::math::tr1::isnan takes a double");
+  return false;
+}
+template <class T> bool isnormal(T) {
+  static_assert(sizeof(T) == 0, "nelta::math::tr1::isnormal takes a double");
+  return false;
+}
+
+template <> NELTA_MATH_EXPORT bool signbit<double>(double x);
+template <> NELTA_MATH_EXPORT int fpclassify<double>(double x);
+template <> NELTA_MATH_EXPORT bool isfinite<double>(double x);
+template <> NELTA_MATH_EXPORT bool isinf<double>(double x);
+template <> NELTA_MATH_EXPORT bool isnan<double>(double x);
+template <> NELTA_MATH_EXPORT bool isnormal<double>(double x);
 
 }  // namespace tr1
 }  // namespace math
