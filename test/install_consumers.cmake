@@ -60,21 +60,21 @@ if(NOT out MATCHES "SONAME +${soname}\n")
   message(FATAL_ERROR "the library's SONAME is not ${soname}:\n${out}")
 endif()
 
+# A configuration for a directory the loader searches (/usr) gives the
+# installed programs no run path; here they run from elsewhere.
+set(lib_env ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir})
 if(TOOLS)
-  run(${prefix}/${BINDIR}/nelta-eval log1p -1)
+  run(${lib_env} ${prefix}/${BINDIR}/nelta-eval log1p -1)
   if(NOT out MATCHES "errno  ERANGE")
     message(FATAL_ERROR "installed nelta-eval log1p -1:\n${out}")
   endif()
 endif()
 
-# Runs an example and compares its output with the expected_output.txt beside
-# its source, in which @NELTA_MATH_VERSION@ stands for the version.
-# Extra arguments are environment settings for the run.
+# Runs an example, with the library directory on the loader's path, and
+# compares its output with the expected_output.txt beside its source.
 function(check_example example program)
-  run(${CMAKE_COMMAND} -E env ${ARGN} ${program})
+  run(${lib_env} ${program})
   file(READ ${SOURCE}/examples/${example}/expected_output.txt expected)
-  set(NELTA_MATH_VERSION ${VERSION})
-  string(CONFIGURE "${expected}" expected @ONLY)
   if(NOT out STREQUAL expected)
     message(FATAL_ERROR "${program} printed\n${out}\ninstead of\n${expected}")
   endif()
@@ -106,7 +106,7 @@ run(${pc_env} ${PKG_CONFIG} --cflags --libs nelta_math_c99)
 separate_arguments(flags UNIX_COMMAND "${out}")
 run(${C_COMPILER} -std=c99 -pedantic -Wall -Wextra -Werror ${SOURCE}/examples/c/main.c ${flags} ${sanitize}
   -o ${WORK}/pkg-config-c)
-check_example(c ${WORK}/pkg-config-c LD_LIBRARY_PATH=${libdir})
+check_example(c ${WORK}/pkg-config-c)
 run(${CXX_COMPILER} -std=c++11 -pedantic -Wall -Wextra -Werror ${SOURCE}/examples/cpp/main.cpp ${flags} ${sanitize}
   -o ${WORK}/pkg-config-cpp)
-check_example(cpp ${WORK}/pkg-config-cpp LD_LIBRARY_PATH=${libdir})
+check_example(cpp ${WORK}/pkg-config-cpp)
