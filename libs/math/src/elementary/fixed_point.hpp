@@ -150,6 +150,18 @@ inline u256 div_u64(const u256& a, u64 d) {
   return r;
 }
 
+// Signed fixed-point arguments and results of the exp and log kernels:
+// +-magnitude * 2^-112 in the fast paths (|value| < 2^15 fits), and
+// +-magnitude * 2^-240 in the accurate paths.
+struct signed_fixed128 {
+  bool negative;
+  u128 magnitude;
+};
+struct signed_fixed256 {
+  bool negative;
+  u256 magnitude;
+};
+
 // The two mantissa widths share one rounding routine; these give it 1 << n
 // and the width.
 template <class M>
