@@ -251,7 +251,7 @@ bool round_nearest(bool negative, int e, const M& m, const M& err, typename Form
     return true;
   }
   if (q < 0) {  // below half the smallest subnormal even after the error
-    if (!(m + err > m)) return false;  // m + err wrapped past 2^width
+    if (m + err < m) return false;  // m + err wrapped past 2^width
     *out = Format::zero(negative);
     return true;
   }
