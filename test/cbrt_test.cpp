@@ -1,6 +1,10 @@
 // Cube root: special values, exact cubes through both scaling routes and
-// every exponent remainder, and accuracy against MPFR.
+// every exponent remainder, accuracy against MPFR, and termination with the
+// x87 precision control at 24 bits.
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <vector>
@@ -8,6 +12,7 @@
 #include "checks.hpp"
 #include "nelta/math/tr1.h"
 #include "oracle.hpp"
+#include "splitmix64.hpp"
 
 namespace {
 
@@ -91,6 +96,48 @@ TEST(CbrtAccuracy, AgainstMpfr) {
   const accuracy a = measure(nelta_cbrt, mpfr_cbrt, xs);
   std::printf("nelta_cbrt over %zu points: %s\n", xs.size(), a.describe().c_str());
   EXPECT_LE(a.max_ulp, 0.51) << a.describe();
+}
+
+// Some runtimes set the x87 precision control to 24 bits.  The digits are then
+// the caller's choice, but every call must return: without a cap on Halley's
+// iteration about one argument in 1,400 never did, the first two below among
+// them.  The arguments run in a child process under an alarm, so that a hang
+// fails the test instead of stalling it; afterwards, at full precision again,
+// each result must be a cube root to about 24 bits.
+TEST(Cbrt, ReturnsWithPrecisionControlAt24Bits) {
+  std::vector<double> xs = {-0x1.6ee31c034857p+2, 0x1.7fd6ac9821f56p+764,
+                            std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::max()};
+  // 50 arguments of random significand and alternating sign in every binade.
+  splitmix64 gen(24);
+  for (int e = -1022; e <= 1023; ++e)
+    for (int i = 0; i < 50; ++i)
+      xs.push_back(from_bits((std::uint64_t(i & 1) << 63) | (std::uint64_t(e + 1023) << 52) |
+                             (gen.next() >> 12)));
+  std::vector<double> roots(xs.size());
+
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        std::uint16_t control;
+        __asm__ volatile("fnstcw %0" : "=m"(control));
+        const std::uint16_t single = control & ~0x300;  // precision control 00: 24 bits
+        __asm__ volatile("fldcw %0" : : "m"(single));
+        for (std::size_t i = 0; i < xs.size(); ++i) roots[i] = nelta_cbrt(xs[i]);
+        __asm__ volatile("fldcw %0" : : "m"(control));
+        int far_off = 0;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+          exact value;
+          evaluate(value, mpfr_cbrt, xs[i]);
+          const double root = round_to_double(value);
+          if (!(std::fabs(roots[i] - root) <= 0x1p-21 * std::fabs(root)) && far_off++ < 5)
+            std::fprintf(stderr, "cbrt(%a) = %a, not %a\n", xs[i], roots[i], root);
+        }
+        std::_Exit(far_off == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "")
+      << "cbrt hung (killed by the alarm) or lost more than 21 bits at 24-bit precision";
 }
 
 }  // namespace
