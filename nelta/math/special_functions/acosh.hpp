@@ -29,7 +29,10 @@ inline T acosh_imp(const T x, const Policy& pol) {
   if (x < 1 || (nelta::math::isnan)(x))
     return policies::raise_domain_error<T>("nelta::math::acosh<%1%>(%1%)",
                                            "acosh requires x >= 1, but got x = %1%.", x, pol);
-  const T y = x + (-1);
+  // x >= 1 here, so x + (-1) is not negative in any rounding mode; at x = 1
+  // it is an exact zero, which takes the sign - when rounding downward.  The
+  // fabs keeps acosh(1) = +0 in every mode and changes nothing else.
+  const T y = std::fabs(x + (-1));
   if (y < tools::root_epsilon<T>())
     return std::sqrt(y + y) * ((y / (-12) + 1) + (y * (3 * y)) / 160);
   if (x > 1 / tools::root_epsilon<T>()) return constants::ln_two<T>() + tools::log(x);
