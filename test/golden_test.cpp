@@ -150,6 +150,10 @@ std::uint64_t seed_of(const char* name) {
 }
 
 TEST(Golden, EveryResultAndErrnoOnFixedArgumentSets) {
+#ifdef NELTA_PLATFORM_ELEMENTARY
+  GTEST_SKIP() << "golden hashes hold for the library's own elementary functions; "
+                  "the platform's last bits follow the C library and the CPU";
+#endif
   for (size_t i = 0; i < std::size(sets); ++i) {
     generator g(seed_of(sets[i].name));
     hasher h;
