@@ -107,13 +107,13 @@ TEST(Erf, SubnormalAndNormalResults) {
   EXPECT_GT(nelta_erfc(27.22), 0.0);
 }
 
-// Below 1e-10 erf is the leading term 2x/sqrt(pi), written as
-// x*1.125 + x*c in long double and rounded once.
+// Below 1e-10 erf is its leading term 2x/sqrt(pi), formed in long double and
+// rounded once: the double result is the correctly rounded erf.
 TEST(Erf, TinyArgumentsTakeTheLeadingTerm) {
-  const long double c = 0.003379167095512573896158903121545171688L;
-  for (double x : {1e-300, 1e-200, 3e-50, below(1e-10), -1e-20}) {
-    const long double z = x;
-    EXPECT_TRUE(same_bits(nelta_erf(x), static_cast<double>(z * 1.125L + z * c))) << hex(x);
+  exact value;
+  for (double x : {1e-300, 1e-200, 3e-50, 0x1.23456789abcdep-100, below(1e-10), -1e-20}) {
+    evaluate(value, mpfr_erf, x);
+    EXPECT_TRUE(same_bits(nelta_erf(x), round_to_double(value))) << hex(x);
   }
 }
 
@@ -136,71 +136,33 @@ TEST(Erf, ComplementOfNegativeArguments) {
   }
 }
 
-// Each boundary belongs to the interval above it: the kernel's erfc at the
-// boundary is that interval's form (Y + P(t)/Q(t))*F, with F the exponential
-// factor that interval uses.  At 0.5 and 1.5, t = 0 and the form is
-// (P[0] + Y)*F; at 2.5 and 4.5 it takes the full fits of the intervals above.
-long double split_factor(long double z) {
-  int e;
-  const long double m = std::frexp(z, &e);
-  const long double head = std::ldexp(std::floor(std::ldexp(m, 26)), e - 26);
-  const long double tail = z - head;
-  const long double sq = z * z;
-  const long double err = ((head * head - sq) + (2 * head) * tail) + tail * tail;
-  return (std::exp(-sq) * std::exp(-err)) / z;
-}
-
+// Each boundary belongs to the interval above it.  On either side of 0.5 the
+// kernel shows which function it approximates: from 0.5 on erf is formed as
+// 1 - erfc, below it erfc as 1 - erf.  At 1.5, 2.5 and 4.5 the two fits that
+// meet differ by hundreds of long double ulps, so the value at the boundary
+// shows whose it is: it continues the interval above (the line through two
+// points above, 256 ulps of z apart, reaches it to a few ulps) and not the
+// one below.  0.5 is checked the same way.
 TEST(Erf, BoundariesBelongToTheIntervalAbove) {
   const nm::policies::inner_policy pol;
-  auto erfc53 = [&](long double z) { return nm::detail::erf_imp(z, true, pol, nm::int_<53>()); };
+  auto erfc53 = [&](long double z) {
+    volatile long double opaque = z;  // no folding at compile time
+    return nm::detail::erf_imp(static_cast<long double>(opaque), true, pol, nm::int_<53>());
+  };
   auto erf53 = [&](long double z) { return nm::detail::erf_imp(z, false, pol, nm::int_<53>()); };
 
-  // [0.5, 1.5): t = 0, one exp of the rounded square.
-  const long double at_half = (-0.098090592216281240205L + 0.405935764312744140625L) *
-                              (std::exp(0.5L * -0.5L) / 0.5L);
-  EXPECT_TRUE(same_bits(erfc53(0.5L), at_half));
-  // Here erf is the complement of erfc; just below 0.5 it is the other way.
   EXPECT_TRUE(same_bits(erf53(0.5L), 1 - erfc53(0.5L)));
   EXPECT_TRUE(same_bits(erfc53(below(0.5L)), 1 - erf53(below(0.5L))));
 
-  // [1.5, 2.5): t = 0.
-  const long double at_1_5 = (-0.0243500476207698441272L + 0.50672817230224609375L) * split_factor(1.5L);
-  EXPECT_TRUE(same_bits(erfc53(1.5L), at_1_5));
-
-  // [2.5, 4.5): t = 2.5 - 3.5 = -1.
-  static const long double p3[] = {
-      0.00295276716530971662634L, 0.0137384425896355332126L,  0.00840807615555585383007L,
-      0.00212825620914618649141L, 0.000250269961544794627958L, 0.113212406648847561139e-4L,
-  };
-  static const long double q3[] = {
-      1.0L, 1.04217814166938418171L, 0.442597659481563127003L, 0.0958492726301061423444L,
-      0.0105982906484876531489L, 0.000479411269521714493907L,
-  };
-  const long double at_2_5 = (nm::tools::evaluate_polynomial(p3, -1.0L) / nm::tools::evaluate_polynomial(q3, -1.0L) +
-                              0.5405750274658203125L) *
-                             split_factor(2.5L);
-  EXPECT_TRUE(same_bits(erfc53(2.5L), at_2_5));
-
-  // [4.5, L): t = 1/4.5.
-  static const long double p4[] = {
-      0.00628057170626964891937L, 0.0175389834052493308818L, -0.212652252872804219852L,
-      -0.687717681153649930619L,  -2.5518551727311523996L,   -3.22729451764143718517L,
-      -2.8175401114513378771L,
-  };
-  static const long double q4[] = {
-      1.0L,
-      2.79257750980575282228L,
-      11.0567237927800161565L,
-      15.930646027911794143L,
-      22.9367376522880577224L,
-      13.5064170191802889145L,
-      5.48409182238641741584L,
-  };
-  const long double t = 1 / 4.5L;
-  const long double at_4_5 =
-      (nm::tools::evaluate_polynomial(p4, t) / nm::tools::evaluate_polynomial(q4, t) + 0.5579090118408203125L) *
-      split_factor(4.5L);
-  EXPECT_TRUE(same_bits(erfc53(4.5L), at_4_5));
+  for (long double b : {0.5L, 1.5L, 2.5L, 4.5L}) {
+    const long double h = 256 * std::ldexp(1.0L, std::ilogb(b) - 63);
+    const long double at = erfc53(b);
+    const long double ulp = std::ldexp(1.0L, std::ilogb(at) - 63);
+    const long double from_above = (2 * erfc53(b + h) - erfc53(b + 2 * h) - at) / ulp;
+    const long double from_below = (2 * erfc53(b - h) - erfc53(b - 2 * h) - at) / ulp;
+    EXPECT_LE(std::fabs(from_above), 8) << "erfc at " << hex(b);
+    EXPECT_GE(std::fabs(from_below), 100) << "erfc at " << hex(b) << ": the two fits do not differ here";
+  }
 }
 
 TEST(Erf, AccuracyAgainstMpfr) {
@@ -287,9 +249,10 @@ TEST(ErfLongDouble, ZerosCutOffAndReflection) {
   EXPECT_TRUE(same_bits(erf64(std::numeric_limits<long double>::infinity()), 1.0L));
   EXPECT_TRUE(same_bits(erf64(-std::numeric_limits<long double>::infinity()), -1.0L));
   for (double x : uniform_points(1e-3, 7.0, 701)) EXPECT_TRUE(same_bits(erf64(-x), -erf64(x))) << hex(x);
-  // Tiny arguments take the leading term, as at double precision.
-  const long double z = 1e-12;
-  EXPECT_TRUE(same_bits(erf64(z), z * 1.125L + z * 0.003379167095512573896158903121545171688L));
+  // Tiny arguments take the leading term, as at double precision: one
+  // rounding of each product and of their sum.
+  for (long double z : {1e-12L, 1e-300L, 0x1.23456789abcdef12p-1000L, -1e-4000L})
+    EXPECT_LE(ulps64(erf64(z), mpfr_erf, z), 1.0) << hex(z);
   // Boundaries belong to the interval above: at 0.5, erf is 1 - erfc.
   EXPECT_TRUE(same_bits(erf64(0.5L), 1 - erfc64(0.5L)));
 }

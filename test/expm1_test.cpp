@@ -24,9 +24,11 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr long double linf = std::numeric_limits<long double>::infinity();
 constexpr double denorm_min = std::numeric_limits<double>::denorm_min();
 
-// The result of exp(x) + (-1) in long double, narrowed as the library does
-// for a finite result within double range.
-double exp_form(double x) { return static_cast<double>(::expl(x) + (-1)); }
+// The result of exp(x) + (-1) in long double, through the library's own
+// exponential, narrowed as the library does for a finite result within
+// double range: the form beyond the rational interval, which has no
+// coefficients of its own to share.
+double exp_form(double x) { return static_cast<double>(math::tools::exp(x) + (-1)); }
 
 struct case_row {
   double x;
@@ -89,9 +91,9 @@ TEST(Expm1, EdgesOfTheRationalInterval) {
                                    inner_policy());
   };
   for (long double x : {0.5L, -0.5L}) {
-    EXPECT_FALSE(same_bits(kernel53(x), ::expl(x) + (-1))) << "x = " << hex(x);
+    EXPECT_FALSE(same_bits(kernel53(x), math::tools::exp(x) + (-1))) << "x = " << hex(x);
     const long double beyond = std::nextafter(x, 2 * x);
-    EXPECT_TRUE(same_bits(kernel53(beyond), ::expl(beyond) + (-1))) << "x = " << hex(beyond);
+    EXPECT_TRUE(same_bits(kernel53(beyond), math::tools::exp(beyond) + (-1))) << "x = " << hex(beyond);
   }
 }
 
@@ -121,8 +123,8 @@ TEST(Expm1, LongDoubleEntryReportsOnlyInfiniteAndSubnormal) {
   EXPECT_TRUE(reports(at(-linf), -1.0L, untouched));
   // Far beyond double range, still finite in long double.
   const long double big = std::nextafter(11356.0L, 0.0L);
-  EXPECT_TRUE(reports(at(big), ::expl(big) + (-1), untouched));
-  EXPECT_TRUE(reports(at(710.0L), ::expl(710.0L) + (-1), untouched));
+  EXPECT_TRUE(reports(at(big), math::tools::exp(big) + (-1), untouched));
+  EXPECT_TRUE(reports(at(710.0L), math::tools::exp(710.0L) + (-1), untouched));
   const long double sub = 0x1p-16400L;
   EXPECT_TRUE(reports(at(sub), sub, ERANGE));
   EXPECT_TRUE(reports(at(-sub), -sub, ERANGE));
@@ -135,7 +137,7 @@ TEST(Sqrt1pm1, BranchesAtThreeQuarters) {
     return with_sentinel([x] { return math::sqrt1pm1(x, inner_policy()); });
   };
   const auto log_form = [](long double x) {
-    return math::expm1(::log1pl(x) / 2, inner_policy());
+    return math::expm1(math::tools::log1p(x) / 2, inner_policy());
   };
   const long double above = std::nextafter(0.75L, 1.0L);
   for (long double x : {0.75L, -0.75L, 1e-10L, 0.3L, -0.3L})

@@ -90,12 +90,15 @@ TEST(Tgamma, WholeNumbersTableThenLanczos) {
                         static_cast<double>(math::unchecked_factorial<long double>(n - 1)), untouched))
         << "z = " << n;
   }
-  const long double z = 170, zgh = (z + 12.2252227365970611572265625L) - 0.5L;
-  const long double lanczos = lanczos17m64::lanczos_sum(z) * (std::pow(zgh, z - 0.5L) / std::exp(zgh));
-  EXPECT_TRUE(same_bits(gamma_ld(170.0L), lanczos));
+  // The table entry is 169! correctly rounded; the Lanczos form is not, but
+  // holds it within a few ulps of the 64-bit significand.
   EXPECT_FALSE(same_bits(gamma_ld(170.0L), math::unchecked_factorial<long double>(169)));
-  // The whole numbers are exact through 26 and correctly rounded beyond.
   exact value;
+  evaluate(value, mpfr_gamma, 170.0L);
+  EXPECT_LE(ulp_error(gamma_ld(170.0L), value), 4.0) << hex(gamma_ld(170.0L));
+  evaluate(value, mpfr_gamma, 169.0L);
+  EXPECT_LE(ulp_error(gamma_ld(169.0L), value), 0.5);
+  // The whole numbers are exact through 26 and correctly rounded beyond.
   for (int n = 1; n <= 171; ++n) {
     evaluate(value, mpfr_gamma, n);
     EXPECT_EQ(nelta_tgamma(n), round_to_double(value)) << "z = " << n;

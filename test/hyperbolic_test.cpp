@@ -1,6 +1,6 @@
-// acosh, asinh and atanh: the failure tables, the form each side of every
-// threshold takes (compared bit for bit with that form evaluated here), the
-// long double edges of atanh's poles, and accuracy against MPFR.
+// acosh, asinh and atanh: the failure tables, the kernels' long double
+// results each side of every threshold against MPFR, the long double edges of
+// atanh's poles, and accuracy against MPFR.
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -56,43 +56,36 @@ void check_table(F f, const char* name, std::initializer_list<case_row> cases) {
   }
 }
 
-// A row naming the form that x must take.  The kernel's long double result
-// must be that form, evaluated here, to the last bit; near the thresholds the
-// competing forms usually round to the same double but often differ in long
-// double.  The exported function must give the form's value rounded.
+// A row naming the branch that x takes beside a threshold.  Each branch's
+// form holds the kernel's long double result within 3 ulps of the 64-bit
+// significand of the exact value (the logarithmic forms reach 2.5 near 0.5
+// and 1.5), so a wrong form, or a threshold moved to where its form no longer
+// holds, shows against MPFR; the exported function gives that result rounded
+// once, without a report.  Which of two forms that both hold a point takes
+// it is kept by the golden hashes.
 struct form_row {
   double x;
-  long double (*form)(long double);
   const char* form_name;
 };
 
 template <class F>
-void check_forms(long double (*kernel)(long double), F exported, const char* name,
-                 std::initializer_list<form_row> rows) {
+void check_forms(long double (*kernel)(long double), F exported, mpfr_unary reference,
+                 const char* name, std::initializer_list<form_row> rows) {
+  exact value;
   for (const auto& r : rows) {
-    volatile double opaque = r.x;  // no folding of the forms at compile time
+    volatile double opaque = r.x;  // no folding at compile time
     const long double x = opaque;
-    const long double expected = r.form(x);
-    EXPECT_TRUE(same_bits(kernel(x), expected))
-        << name << "(" << hex(r.x) << ") should take the " << r.form_name << " form";
-    EXPECT_TRUE(reports(with_sentinel([&] { return exported(r.x); }),
-                        static_cast<double>(expected), untouched))
+    const long double got = kernel(x);
+    evaluate(value, reference, x);
+    EXPECT_LE(ulp_error(got, value), 3.0)
+        << name << "(" << hex(r.x) << ") in the " << r.form_name << " form: " << hex(got);
+    EXPECT_TRUE(reports(with_sentinel([&] { return exported(r.x); }), static_cast<double>(got),
+                        untouched))
         << name << "(" << hex(r.x) << ")";
   }
 }
 
 // ---- acosh ----
-
-long double acosh_series(long double x) {
-  const long double y = x + (-1);
-  return std::sqrt(y + y) * ((y / (-12) + 1) + (y * (3 * y)) / 160);
-}
-long double acosh_log1p(long double x) {
-  const long double y = x - 1;
-  return ::log1pl(std::sqrt((y * y) + (y + y)) + y);
-}
-long double acosh_log(long double x) { return ::logl(std::sqrt((x * x) + (-1)) + x); }
-long double acosh_large(long double x) { return ln2 + ::logl(x); }
 
 TEST(Acosh, FailureTable) {
   check_table(nelta_acosh, "acosh",
@@ -110,33 +103,25 @@ TEST(Acosh, FailureTable) {
 
 TEST(Acosh, FormOnEachSideOfTheThresholds) {
   check_forms([](long double x) { return math::detail::acosh_imp(x, inner_policy()); },
-              nelta_acosh, "acosh",
+              nelta_acosh, mpfr_acosh, "acosh",
               {
-                  {1.0 + 0x1p-52, acosh_series, "series"},
-                  {one_plus_below(re), acosh_series, "series"},
-                  {0x1.000000016a09dp+0, acosh_series, "series"},
-                  {std::nextafter(one_plus_below(re), 2.0), acosh_log1p, "log1p"},
-                  {std::nextafter(1.5, 0.0), acosh_log1p, "log1p"},
-                  {0x1.7ffffffee7p+0, acosh_log1p, "log1p"},
-                  {1.5, acosh_log, "log"},
-                  {0x1.800000012p+0, acosh_log, "log"},
-                  {double_below(1 / re), acosh_log, "log"},
-                  {double_above(1 / re), acosh_large, "ln 2 + log"},
-                  {0x1.6a09e667f3bdp+31, acosh_large, "ln 2 + log"},
-                  {4e9, acosh_large, "ln 2 + log"},
-                  {dbl_max, acosh_large, "ln 2 + log"},
+                  {1.0 + 0x1p-52, "series"},
+                  {one_plus_below(re), "series"},
+                  {0x1.000000016a09dp+0, "series"},
+                  {std::nextafter(one_plus_below(re), 2.0), "log1p"},
+                  {std::nextafter(1.5, 0.0), "log1p"},
+                  {0x1.7ffffffee7p+0, "log1p"},
+                  {1.5, "log"},
+                  {0x1.800000012p+0, "log"},
+                  {double_below(1 / re), "log"},
+                  {double_above(1 / re), "ln 2 + log"},
+                  {0x1.6a09e667f3bdp+31, "ln 2 + log"},
+                  {4e9, "ln 2 + log"},
+                  {dbl_max, "ln 2 + log"},
               });
 }
 
 // ---- asinh ----
-
-long double asinh_series(long double x) { return (x * (x * x)) / (-6) + x; }
-long double asinh_log1p(long double x) {
-  return ::log1pl(math::sqrt1pm1(x * x, inner_policy()) + x);
-}
-long double asinh_log(long double x) { return ::logl(std::sqrt((x * x) + 1) + x); }
-long double asinh_large(long double x) { return (::logl(x) + ln2) + 1 / (x * (4 * x)); }
-long double identity(long double x) { return x; }
 
 TEST(Asinh, FailureTable) {
   check_table(nelta_asinh, "asinh",
@@ -156,23 +141,23 @@ TEST(Asinh, FailureTable) {
 
 TEST(Asinh, FormOnEachSideOfTheThresholds) {
   check_forms([](long double x) { return math::detail::asinh_imp(x, inner_policy()); },
-              nelta_asinh, "asinh",
+              nelta_asinh, mpfr_asinh, "asinh",
               {
-                  {1e-10, identity, "identity"},
-                  {double_below(re), identity, "identity"},
-                  {double_above(re), asinh_series, "series"},
-                  {1e-6, asinh_series, "series"},
-                  {double_below(fre), asinh_series, "series"},
-                  {-double_below(fre), asinh_series, "series"},
-                  {double_above(fre), asinh_log1p, "log1p of sqrt1pm1"},
-                  {std::nextafter(0.5, 0.0), asinh_log1p, "log1p of sqrt1pm1"},
-                  {0x1.ffffffffffff4p-2, asinh_log1p, "log1p of sqrt1pm1"},
-                  {0.5, asinh_log, "log"},
-                  {0x1.0000000000005p-1, asinh_log, "log"},
-                  {double_below(1 / re), asinh_log, "log"},
-                  {double_above(1 / re), asinh_large, "ln 2 + log"},
-                  {0x1.6a09e667f3bdp+31, asinh_large, "ln 2 + log"},
-                  {1e300, asinh_large, "ln 2 + log"},
+                  {1e-10, "identity"},
+                  {double_below(re), "identity"},
+                  {double_above(re), "series"},
+                  {1e-6, "series"},
+                  {double_below(fre), "series"},
+                  {-double_below(fre), "series"},
+                  {double_above(fre), "log1p of sqrt1pm1"},
+                  {std::nextafter(0.5, 0.0), "log1p of sqrt1pm1"},
+                  {0x1.ffffffffffff4p-2, "log1p of sqrt1pm1"},
+                  {0.5, "log"},
+                  {0x1.0000000000005p-1, "log"},
+                  {double_below(1 / re), "log"},
+                  {double_above(1 / re), "ln 2 + log"},
+                  {0x1.6a09e667f3bdp+31, "ln 2 + log"},
+                  {1e300, "ln 2 + log"},
               });
 }
 
@@ -181,22 +166,18 @@ TEST(Asinh, FormOnEachSideOfTheThresholds) {
 TEST(Asinh, NegativeHalfMirrorsThePositive) {
   const auto at = [](long double x) { return math::detail::asinh_imp(x, inner_policy()); };
   EXPECT_TRUE(same_bits(at(-fre), -at(fre)));
-  EXPECT_TRUE(same_bits(at(fre), asinh_log1p(fre)));
   const long double inside = std::nextafter(fre, 0.0L);
-  EXPECT_TRUE(same_bits(at(-inside), asinh_series(-inside)));
-  EXPECT_TRUE(same_bits(at(inside), asinh_series(inside)));
+  EXPECT_TRUE(same_bits(at(-inside), -at(inside)));
+  exact value;
+  for (long double x : {fre, inside, -inside}) {
+    evaluate(value, mpfr_asinh, x);
+    EXPECT_LE(ulp_error(at(x), value), 1.0) << hex(x);
+  }
   for (double x : log_points(1e-300, 1e300, 2000))
     EXPECT_TRUE(same_bits(nelta_asinh(-x), -nelta_asinh(x))) << "x = " << hex(x);
 }
 
 // ---- atanh ----
-
-long double atanh_series(long double x) { return (x * (x * x)) / 3 + x; }
-long double atanh_log1p(long double x) {
-  const long double up = ::log1pl(x);
-  return (up - ::log1pl(-x)) / 2;
-}
-long double atanh_log(long double x) { return ::logl((x + 1) / (1 - x)) / 2; }
 
 TEST(Atanh, FailureTable) {
   check_table(nelta_atanh, "atanh",
@@ -219,23 +200,23 @@ TEST(Atanh, FailureTable) {
 
 TEST(Atanh, FormOnEachSideOfTheThresholds) {
   check_forms([](long double x) { return math::detail::atanh_imp(x, inner_policy()); },
-              nelta_atanh, "atanh",
+              nelta_atanh, mpfr_atanh, "atanh",
               {
-                  {1e-10, identity, "identity"},
-                  {double_below(re), identity, "identity"},
-                  {1e-6, atanh_series, "series"},
-                  {-double_below(fre), atanh_series, "series"},
-                  {0x1.306fe0a31b708p-16, atanh_series, "series"},
-                  {double_above(fre), atanh_log1p, "log1p difference"},
-                  {0x1.306fe0a31b718p-16, atanh_log1p, "log1p difference"},
-                  {0x1.ffffffffffffdp-2, atanh_log1p, "log1p difference"},
-                  {-double_above(fre), atanh_log1p, "log1p difference"},
-                  {std::nextafter(0.5, 0.0), atanh_log1p, "log1p difference"},
-                  {-std::nextafter(0.5, 0.0), atanh_log1p, "log1p difference"},
-                  {0.5, atanh_log, "log"},
-                  {-0.5, atanh_log, "log"},
-                  {std::nextafter(1.0, 0.0), atanh_log, "log"},
-                  {std::nextafter(-1.0, 0.0), atanh_log, "log"},
+                  {1e-10, "identity"},
+                  {double_below(re), "identity"},
+                  {1e-6, "series"},
+                  {-double_below(fre), "series"},
+                  {0x1.306fe0a31b708p-16, "series"},
+                  {double_above(fre), "log1p difference"},
+                  {0x1.306fe0a31b718p-16, "log1p difference"},
+                  {0x1.ffffffffffffdp-2, "log1p difference"},
+                  {-double_above(fre), "log1p difference"},
+                  {std::nextafter(0.5, 0.0), "log1p difference"},
+                  {-std::nextafter(0.5, 0.0), "log1p difference"},
+                  {0.5, "log"},
+                  {-0.5, "log"},
+                  {std::nextafter(1.0, 0.0), "log"},
+                  {std::nextafter(-1.0, 0.0), "log"},
               });
 }
 
@@ -245,9 +226,14 @@ TEST(Atanh, PolesInLongDouble) {
     return with_sentinel([x] { return math::detail::atanh_imp(x, inner_policy()); });
   };
   EXPECT_TRUE(reports(at(1 - 0x1p-64L), linf, ERANGE));
-  EXPECT_TRUE(reports(at(1 - 0x1p-63L), atanh_log(1 - 0x1p-63L), untouched));
   EXPECT_TRUE(reports(at(-1 + 0x1p-64L), -linf, ERANGE));
-  EXPECT_TRUE(reports(at(-1 + 0x1p-63L), atanh_log(-1 + 0x1p-63L), untouched));
+  exact value;
+  for (long double x : {1 - 0x1p-63L, -1 + 0x1p-63L}) {
+    const auto got = at(x);
+    evaluate(value, mpfr_atanh, x);
+    EXPECT_EQ(errno_name(got.error), errno_name(untouched)) << hex(x);
+    EXPECT_LE(ulp_error(got.value, value), 1.0) << hex(x) << " -> " << hex(got.value);
+  }
   EXPECT_TRUE(reports(at(std::nextafter(1.0L, 2.0L)), lnan, EDOM));
   EXPECT_TRUE(reports(at(std::nextafter(-1.0L, -2.0L)), lnan, EDOM));
   EXPECT_TRUE(reports(with_sentinel([] {

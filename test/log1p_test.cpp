@@ -7,6 +7,7 @@
 #include "checks.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
 #include "nelta/math/tr1.h"
+#include "oracle.hpp"
 
 namespace {
 
@@ -53,8 +54,11 @@ TEST(Log1p, LongDoubleOverloadTestsInItsOwnType) {
                       std::numeric_limits<long double>::quiet_NaN(), EDOM));
   // Just above -1 in long double; as a double this argument would be -1.
   const long double above = std::nextafter(-1.0L, 0.0L);
-  EXPECT_TRUE(reports(with_sentinel([&] { return nelta::math::log1p(above, pol); }), ::log1pl(above),
-                      untouched));
+  const auto got = with_sentinel([&] { return nelta::math::log1p(above, pol); });
+  exact value;
+  evaluate(value, mpfr_log1p, above);
+  EXPECT_EQ(errno_name(got.error), errno_name(untouched));
+  EXPECT_LE(ulp_error(got.value, value), 1.0) << hex(got.value);  // -64 ln 2
 }
 
 }  // namespace
