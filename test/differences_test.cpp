@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// The README's table of differences from C99 and glibc, row by row: each
+// call made on the library and on glibc, each result and errno compared with
+// its cell, and the two required to differ (a row where they agree is no
+// difference).  The table is read from the README itself, so that what it
+// states is what runs.
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "checks.hpp"
+#include "nelta/math/tr1.h"
+
+namespace {
+
+using namespace nelta_test;
+
+// A result of either kind: the integer functions' values do not all fit a
+// double (LONG_MAX).
+struct result {
+  bool integral = false;
+  long long i = 0;
+  double d = 0;
+  int error = 0;
+};
+
+bool operator==(const result& a, const result& b) {
+  if (a.integral != b.integral || a.error != b.error) return false;
+  if (a.integral) return a.i == b.i;
+  if (std::isnan(a.d) || std::isnan(b.d)) return std::isnan(a.d) && std::isnan(b.d);
+  return same_bits(a.d, b.d);
+}
+
+std::string describe(const result& r) {
+  std::ostringstream out;
+  if (r.integral)
+    out << r.i;
+  else
+    out << hex(r.d);
+  out << (r.error == EDOM ? " EDOM" : r.error == ERANGE ? " ERANGE" : r.error == 0 ? " 0" : " other");
+  return out.str();
+}
+
+long double parse_number(const std::string& text) {
+  if (text == "DBL_MAX") return DBL_MAX;
+  if (text == "-DBL_MAX") return -DBL_MAX;
+  char* end = nullptr;
+  const long double v = std::strtold(text.c_str(), &end);
+  EXPECT_EQ(*end, '\0') << "not a number: " << text;
+  return v;
+}
+
+// "VALUE ERRNO" from a cell; integral for the integer functions.
+result parse_result(const std::string& cell, bool integral) {
+  std::istringstream in(cell);
+  std::string value, error;
+  in >> value >> error;
+  result r;
+  r.integral = integral;
+  const std::map<std::string, long long> limits = {{"LONG_MAX", LONG_MAX}, {"LONG_MIN", LONG_MIN},
+                                                   {"LLONG_MAX", LLONG_MAX}, {"LLONG_MIN", LLONG_MIN}};
+  if (integral) {
+    const auto limit = limits.find(value);
+    r.i = limit != limits.end() ? limit->second : std::strtoll(value.c_str(), nullptr, 10);
+  } else {
+    r.d = static_cast<double>(parse_number(value));
+  }
+  r.error = error == "EDOM" ? EDOM : error == "ERANGE" ? ERANGE : 0;
+  EXPECT_TRUE(error == "EDOM" || error == "ERANGE" || error == "0") << "errno cell: " << cell;
+  return r;
+}
+
+// Both sides of one function: the library's and glibc's, called with errno
+// cleared.  glibc's are taken through pointers, so that nothing is folded
+// or expanded inline.
+struct pair_of_calls {
+  int arity;
+  bool integral;
+  result (*nelta)(const std::vector<long double>&);
+  result (*glibc)(const std::vector<long double>&);
+};
+
+template <class R, class... A, class... Args>
+result call(R (*f)(A...), Args... args) {
+  result r;
+  errno = 0;
+  const R v = f(static_cast<A>(args)...);
+  r.error = errno;
+  if constexpr (std::is_integral_v<R>) {
+    r.integral = true;
+    r.i = v;
+  } else {
+    r.d = v;
+  }
+  return r;
+}
+
+#define NELTA_UNARY(name, R)                                                             \
+  {#name,                                                                                \
+   {1, std::is_integral_v<R>,                                                            \
+    [](const std::vector<long double>& a) { return call(&nelta_##name, a[0]); },         \
+    [](const std::vector<long double>& a) {                                              \
+      return call(static_cast<R (*)(double)>(&::name), a[0]);                            \
+    }}}
+#define NELTA_BINARY(name, Y)                                                            \
+  {#name,                                                                                \
+   {2, false,                                                                            \
+    [](const std::vector<long double>& a) { return call(&nelta_##name, a[0], a[1]); },   \
+    [](const std::vector<long double>& a) {                                              \
+      return call(static_cast<double (*)(double, Y)>(&::name), a[0], a[1]);              \
+    }}}
+
+const std::map<std::string, pair_of_calls> functions = {
+    NELTA_UNARY(acosh, double),  NELTA_UNARY(asinh, double),   NELTA_UNARY(atanh, double),
+    NELTA_UNARY(cbrt, double),   NELTA_UNARY(erf, double),     NELTA_UNARY(erfc, double),
+    NELTA_UNARY(expm1, double),  NELTA_UNARY(lgamma, double),  NELTA_UNARY(tgamma, double),
+    NELTA_UNARY(round, double),  NELTA_UNARY(trunc, double),   NELTA_UNARY(lround, long),
+    NELTA_UNARY(llround, long long), NELTA_BINARY(hypot, double), NELTA_BINARY(nextafter, double),
+    NELTA_BINARY(nexttoward, long double),
+};
+
+struct row {
+  std::string call, nelta, glibc;
+};
+
+std::string strip(std::string s) {
+  const auto first = s.find_first_not_of(" `");
+  const auto last = s.find_last_not_of(" `");
+  return first == std::string::npos ? "" : s.substr(first, last - first + 1);
+}
+
+// The rows of the README's section "Differences from C99 and glibc".
+std::vector<row> table_rows() {
+  std::ifstream readme(NELTA_README);
+  EXPECT_TRUE(readme) << "cannot read " << NELTA_README;
+  std::vector<row> rows;
+  bool in_section = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("## ", 0) == 0) in_section = line == "## Differences from C99 and glibc";
+    if (!in_section || line.rfind("| `", 0) != 0) continue;
+    std::vector<std::string> cells;
+    std::istringstream in(line.substr(1));
+    for (std::string cell; std::getline(in, cell, '|');) cells.push_back(strip(cell));
+    if (cells.size() >= 3) rows.push_back({cells[0], cells[1], cells[2]});
+  }
+  return rows;
+}
+
+TEST(Differences, EveryRowOfTheReadmeTableHoldsForTheLibraryAndForGlibc) {
+  const std::vector<row> rows = table_rows();
+  ASSERT_GE(rows.size(), 30u) << "the table was not found in " << NELTA_README;
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.call);
+    const auto open = r.call.find('(');
+    const auto close = r.call.rfind(')');
+    ASSERT_TRUE(open != std::string::npos && close == r.call.size() - 1);
+    const auto f = functions.find(r.call.substr(0, open));
+    ASSERT_NE(f, functions.end()) << "no such function";
+    std::vector<long double> args;
+    std::istringstream in(r.call.substr(open + 1, close - open - 1));
+    for (std::string arg; std::getline(in, arg, ',');) args.push_back(parse_number(strip(arg)));
+    ASSERT_EQ(static_cast<int>(args.size()), f->second.arity);
+
+    const result expected_nelta = parse_result(r.nelta, f->second.integral);
+    const result expected_glibc = parse_result(r.glibc, f->second.integral);
+    const result got_nelta = f->second.nelta(args);
+    const result got_glibc = f->second.glibc(args);
+    EXPECT_TRUE(got_nelta == expected_nelta)
+        << "nelta math gives " << describe(got_nelta) << ", the table " << r.nelta;
+    EXPECT_TRUE(got_glibc == expected_glibc)
+        << "glibc gives " << describe(got_glibc) << ", the table " << r.glibc;
+    EXPECT_FALSE(got_nelta == got_glibc) << "no difference: both give " << describe(got_nelta);
+  }
+}
+
+}  // namespace
