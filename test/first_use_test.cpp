@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+// No call fills anything after load.  A function-local static with a dynamic
+// initialiser is filled at its first use under the C++ runtime's guard,
+// through __cxa_guard_acquire: a thread that meets another one there waits on
+// a futex (which can leave EAGAIN in errno), and a signal handler that comes
+// back into the same static aborts the process.  This program defines
+// __cxa_guard_acquire itself, so that the library's calls of it come here
+// first, and counts them while every exported function runs on every path
+// after load: in each rounding mode, with subnormals flushed, and over
+// arguments spread across all binades.  Every call into the runtime's guard
+// either fills a static or waits for one, so the count must stay 0.
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <xmmintrin.h>
+
+#include <atomic>
+#include <cfenv>
+#include <cstdint>
+#include <string>
+
+#include "checks.hpp"
+#include "every_path.hpp"
+#include "guarded_static_fixture.h"
+#include "nelta/math/tr1.h"
+#include "splitmix64.hpp"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<int> acquisitions{0};
+
+using acquire_function = int (*)(__cxxabiv1::__guard*);
+
+}  // namespace
+
+namespace __cxxabiv1 {
+extern "C" int __cxa_guard_acquire(__guard* guard) {
+  static std::atomic<acquire_function> runtime_acquire{nullptr};  // constant-initialised
+  acquire_function acquire = runtime_acquire.load();
+  if (acquire == nullptr) {
+    acquire = reinterpret_cast<acquire_function>(dlsym(RTLD_NEXT, "__cxa_guard_acquire"));
+    runtime_acquire.store(acquire);
+  }
+  if (counting.load()) acquisitions.fetch_add(1);
+  return acquire(guard);
+}
+}  // namespace __cxxabiv1
+
+namespace {
+
+using namespace nelta_test;
+
+class GuardAcquisitions : public ::testing::Test {
+ protected:
+  void SetUp() override { acquisitions = 0; }
+};
+
+// Where the count first rose, if it did.
+struct first_rise {
+  int seen = 0;
+  std::string where;
+  void after(const std::string& call) {
+    if (acquisitions != seen && where.empty()) where = call;
+    seen = acquisitions;
+  }
+  ::testing::AssertionResult none() const {
+    if (acquisitions == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << acquisitions << " guard acquisitions, the first in " << where;
+  }
+};
+
+// The counter sees what a shared library does: the fixture library's static
+// is filled at its first call, through one acquisition, and not again.  The
+// lookup that binds the library's calls also finds this definition.
+TEST_F(GuardAcquisitions, CountTheFillOfAStaticInASharedLibrary) {
+  EXPECT_EQ(dlsym(RTLD_DEFAULT, "__cxa_guard_acquire"),
+            reinterpret_cast<void*>(&__cxxabiv1::__cxa_guard_acquire));
+  counting = true;
+  const int first = nelta_guarded_static_fixture();
+  const int after_first = acquisitions;
+  const int second = nelta_guarded_static_fixture();
+  counting = false;
+  EXPECT_EQ(first, 42);
+  EXPECT_EQ(second, 42);
+  EXPECT_EQ(after_first, 1);
+  EXPECT_EQ(acquisitions, 1);
+}
+
+void run_every_path(first_rise& rise) {
+  counting = true;
+  every_path::run(
+      [&](const char* name, int index, std::uint64_t, int) {
+        rise.after(std::string(name) + ", call " + std::to_string(index) + " of every_path");
+      },
+      0);
+  counting = false;
+}
+
+// Every exported function over arguments with random bits (every binade,
+// subnormals, infinities and NaNs) and uniform on [-30, 30].
+void run_spread_arguments(first_rise& rise) {
+  splitmix64 gen(17);
+  counting = true;
+  for (const auto& family : every_path::unary_families) {
+    for (int i = 0; i < 20000; ++i) {
+      family.f(from_bits(gen.next()));
+      family.f(60 * gen.unit() - 30);
+    }
+    rise.after(family.name);
+  }
+  for (const auto& family : every_path::binary_families) {
+    for (int i = 0; i < 20000; ++i) {
+      const double x = from_bits(gen.next());
+      family.f(x, from_bits(gen.next()));
+      family.f(x, -x);
+    }
+    rise.after(family.name);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const double x = from_bits(gen.next());
+    nelta_nexttoward(x, static_cast<long double>(from_bits(gen.next())));
+    nelta_lround(x);
+    nelta_llround(x);
+  }
+  rise.after("nexttoward, lround, llround");
+  counting = false;
+}
+
+TEST_F(GuardAcquisitions, NoneOnAnyPathAfterLoad) {
+  first_rise rise;
+  run_every_path(rise);
+  run_spread_arguments(rise);
+  EXPECT_TRUE(rise.none());
+}
+
+TEST_F(GuardAcquisitions, NoneInAnyRoundingModeOrWithSubnormalsFlushed) {
+  first_rise rise;
+  for (int mode : {FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+    ASSERT_EQ(std::fesetround(mode), 0);
+    run_every_path(rise);
+    std::fesetround(FE_TONEAREST);
+  }
+  // Flush-to-zero and denormals-are-zero: nextafter steps by the least
+  // normal value instead.
+  const unsigned csr = _mm_getcsr();
+  _mm_setcsr(csr | 0x8040);
+  run_every_path(rise);
+  _mm_setcsr(csr);
+  EXPECT_TRUE(rise.none());
+}
+
+}  // namespace
