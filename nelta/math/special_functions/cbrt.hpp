@@ -38,10 +38,12 @@ namespace nelta {
 namespace math {
 namespace detail {
 
-template <class T, class Policy>
-T cbrt_imp(T z, const Policy& pol) {
-  // cbrt(m) on [0.5, 1) as P(m), lowest degree first; double constants
-  // widened to long double, hence the double literals.
+// The starting guess P(m) ~ cbrt(m) for m in [0.5, 1): a degree-5 polynomial
+// in m, relative error below 1.3e-6 (Fits.CbrtGuess in test/fits_test.cpp),
+// so that Halley's iteration starts from about 19 good bits.
+// Double constants widened to long double, hence the double literals.
+template <class T>
+inline T cbrt_guess(T m) {
   static constexpr T P[] = {
       0.375682690086118153960,
       1.33049687055580245776,
@@ -50,6 +52,11 @@ T cbrt_imp(T z, const Policy& pol) {
       -0.639870375982646844015,
       0.135844899592586360049,
   };
+  return tools::evaluate_polynomial(P, m);
+}
+
+template <class T, class Policy>
+T cbrt_imp(T z, const Policy& pol) {
   // 2^(k/3) for k = -2 .. 2, each the double nearest to it (not the long
   // double nearest), widened.
   static constexpr T correction[] = {
@@ -72,7 +79,7 @@ T cbrt_imp(T z, const Policy& pol) {
   }
 
   int e;
-  T g = tools::evaluate_polynomial(P, tools::frexp(z, &e));
+  T g = cbrt_guess(tools::frexp(z, &e));
   const int q = e / 3;
   // 2^q exactly: an integer power of two while it fits 64 bits, else ldexpl.
   if (std::abs(q) < 64) {

@@ -100,7 +100,8 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
         result = z * T(1.125) + z * c;
       }
     } else {
-      // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5).
+      // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5), relative error below
+      // 1.6e-17 (Fits.Erf in test/fits_test.cpp, as for every table here).
       constexpr T Y = 1.044948577880859375f;
       static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T,  0.0834305892146531832907),
@@ -125,7 +126,9 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
     // 2.4e-16, about two ulps of a double just below 1.
     complement = !complement;
     if (z < T(1.5)) {
-      // erfc(z) = (Y + P(t)/Q(t))*exp(-z^2)/z, t = z - 0.5, on [0.5, 1.5);
+      // erfc(z) = (Y + P(t)/Q(t))*exp(-z^2)/z, t = z - 0.5, on [0.5, 1.5).
+      // Y + P/Q is within 1.3e-16 relative of erfc(z)*z*e^(z^2): the weakest
+      // fit of the 53-bit tables, about half an ulp of a double on its own.
       // z^2 < 2.25 here: the rounding of z*z moves exp by at most 2^-63
       // relative, and one exp suffices.
       constexpr T Y = 0.405935764312744140625f;
@@ -150,7 +153,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
       result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
       result = result * (tools::exp(z * -z) / z);
     } else if (z < T(2.5)) {
-      // Same form on [1.5, 2.5), t = z - 1.5.
+      // Same form on [1.5, 2.5), t = z - 1.5; relative error below 3e-17.
       constexpr T Y = 0.50672817230224609375f;
       static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, -0.0243500476207698441272),
@@ -172,7 +175,8 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
       result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
       result = result * exp_minus_square_over(z, 26);
     } else if (z < T(4.5)) {
-      // Same form on [2.5, 4.5), centred: t = z - 3.5.
+      // Same form on [2.5, 4.5), centred: t = z - 3.5; relative error below
+      // 3e-17.
       constexpr T Y = 0.5405750274658203125f;
       static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, 0.00295276716530971662634),
@@ -194,7 +198,8 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
       result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
       result = result * exp_minus_square_over(z, 26);
     } else {
-      // Same form on [4.5, L), asymptotic: t = 1/z.
+      // Same form on [4.5, 28), asymptotic: t = 1/z; relative error below
+      // 5.5e-17.
       constexpr T Y = 0.5579090118408203125f;
       static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T,  0.00628057170626964891937),
@@ -253,7 +258,9 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
       static constexpr T c = NELTA_MATH_BIG_CONSTANT(T, 0.003379167095512573896158903121545171688);
       result = z * T(1.125) + z * c;
     } else {
-      // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5).
+      // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5), relative error below
+      // 1.3e-19, the rounding of the evaluation (Fits.Erf, as for every
+      // table here).
       constexpr T Y = 1.044948577880859375f;
       static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T,  0.0834305892146531988966),
@@ -280,7 +287,8 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
     // is 1.4e-19, under three ulps of a long double just below 1.
     complement = !complement;
     if (z < T(1.5)) {
-      // erfc(z) = (Y + P(t)/Q(t))*exp(-z^2)/z, t = z - 0.5, on [0.5, 1.5).
+      // erfc(z) = (Y + P(t)/Q(t))*exp(-z^2)/z, t = z - 0.5, on [0.5, 1.5);
+      // Y + P/Q within 1.7e-19 relative of erfc(z)*z*e^(z^2).
       constexpr T Y = 0.405935764312744140625f;
       static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, -0.0980905922162812031672),
@@ -305,7 +313,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
       result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
       result = result * exp_minus_square_over(z, 32);
     } else if (z < T(2.5)) {
-      // Same form on [1.5, 2.5), t = z - 1.5.
+      // Same form on [1.5, 2.5), t = z - 1.5; relative error below 1.7e-19.
       constexpr T Y = 0.50672817230224609375f;
       static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, -0.024350047620769840217),
@@ -329,7 +337,8 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
       result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
       result = result * exp_minus_square_over(z, 32);
     } else if (z < T(4.5)) {
-      // Same form on [2.5, 4.5), centred: t = z - 3.5.
+      // Same form on [2.5, 4.5), centred: t = z - 3.5; relative error below
+      // 1.7e-19.
       constexpr T Y = 0.5405750274658203125f;
       static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T, 0.0029527671653097284033),
@@ -353,7 +362,8 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
       result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
       result = result * exp_minus_square_over(z, 32);
     } else {
-      // Same form on [4.5, L), asymptotic: t = 1/z.
+      // Same form on [4.5, 110), asymptotic: t = 1/z; relative error below
+      // 1.7e-19 up to 106.5, beyond which erfc is subnormal.
       constexpr T Y = 0.55825519561767578125f;
       static constexpr T P[] = {
           NELTA_MATH_BIG_CONSTANT(T,  0.00593438793008050214106),

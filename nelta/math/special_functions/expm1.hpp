@@ -95,7 +95,8 @@ T expm1_imp(T x, const int_<53>&, const Policy& pol) {
   T result;
   if (expm1_outside_rational(x, &result, pol)) return result;
 
-  // P and Q of degree 5 in x on [-0.5, 0.5].
+  // P and Q of degree 5 in x on [-0.5, 0.5]; x*Y + x*P/Q within 1.3e-17
+  // relative of expm1(x) (Fits.Expm1 in test/fits_test.cpp).
   static const float Y = 0.10281276702880859375e1f;
   static constexpr T n[] = {
       -0.0281276702880859375,
@@ -123,7 +124,8 @@ T expm1_imp(T x, const int_<64>&, const Policy& pol) {
   T result;
   if (expm1_outside_rational(x, &result, pol)) return result;
 
-  // P and Q of degree 6 in x on [-0.5, 0.5].
+  // P and Q of degree 6 in x on [-0.5, 0.5]; relative error below 1.3e-19,
+  // the rounding of the evaluation (Fits.Expm1).
   static const float Y = 0.10281276702880859375e1f;
   static constexpr T n[] = {
       NELTA_MATH_BIG_CONSTANT(T, -0.281276702880859375e-1),

@@ -52,7 +52,9 @@ struct lanczos17m64 {
   // 410210405 * 2^-25, exact in double.
   static double g() { return 12.2252227365970611572265625; }
 
-  // L(z) for z > 0.  The denominator vanishes at 0, -1, ..., -15.
+  // L(z) for z > 0.  The denominator vanishes at 0, -1, ..., -15.  Relative
+  // error below 4.5e-19 on [1e-3, 1e5] (Fits.Lanczos in test/fits_test.cpp,
+  // as for the three sums below).
   template <class T>
   static T lanczos_sum(const T& z) {
     lanczos_initializer<lanczos17m64, T>::force_instantiate();
@@ -98,6 +100,7 @@ struct lanczos17m64 {
   }
 
   // L(z) * e^-g: each numerator coefficient of lanczos_sum times e^-g.
+  // Relative error below 5.5e-19 on [1e-3, 1e5].
   template <class T>
   static T lanczos_sum_expG_scaled(const T& z) {
     lanczos_initializer<lanczos17m64, T>::force_instantiate();
@@ -143,7 +146,8 @@ struct lanczos17m64 {
   }
 
   // L(1 + dz)/L(1) - 1.  Term k is d[k-1] (1/(dz + k) - 1/k), formed as
-  // -d[k-1] dz / (k dz + k^2) with k^2 exact.
+  // -d[k-1] dz / (k dz + k^2) with k^2 exact.  Relative error below 1.2e-18
+  // for dz in [1e-3, 1].
   template <class T>
   static T lanczos_sum_near_1(const T& dz) {
     lanczos_initializer<lanczos17m64, T>::force_instantiate();
@@ -172,7 +176,8 @@ struct lanczos17m64 {
 
   // L(2 + dz)/L(2) - 1.  Term k is d[k-1] (1/(dz + k + 1) - 1/(k + 1)); its
   // denominator (k + 1)(dz + k + 1) is formed from z = dz + 2 as
-  // ((z + k z) + k^2) - 1, in that order.
+  // ((z + k z) + k^2) - 1, in that order.  Relative error below 2.7e-18 for
+  // dz in [1e-3, 1].
   template <class T>
   static T lanczos_sum_near_2(const T& dz) {
     lanczos_initializer<lanczos17m64, T>::force_instantiate();

@@ -1,6 +1,7 @@
 // n! for n = 0 ... 170, the long double nearest to each; 170! is the largest
 // factorial below the largest double.  Entries through 25! are exact, later
-// ones rounded to the 64-bit significand.
+// ones rounded once to the 64-bit significand (each checked against MPFR by
+// Factorials.TableHoldsTheNearestLongDouble in test/gamma_test.cpp).
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_DETAIL_UNCHECKED_FACTORIAL_HPP
 #define NELTA_MATH_SPECIAL_FUNCTIONS_DETAIL_UNCHECKED_FACTORIAL_HPP
 
