@@ -24,22 +24,15 @@ const std::vector<long double>& arguments() {
   return args;
 }
 
-template <class Op>
-void pass_over(Op op) {
-  const std::vector<long double>& args = arguments();
-  long double out[batch];
-  for (int i = 0; i < batch; ++i) out[i] = op(args[i]);
-  benchmark::DoNotOptimize(out);
-  benchmark::ClobberMemory();
-}
-
 template <class Platform, class Inline>
 void add_exact(const char* name, Platform platform, Inline inline_op) {
-  benchmark::RegisterBenchmark((std::string("exact/throughput/") + name).c_str(),
-                               [=](benchmark::State& state) {
-                                 run_pair(state, [=] { pass_over(platform); },
-                                          [=] { pass_over(inline_op); }, "platform", "inline");
-                               });
+  const std::vector<long double>& args = arguments();
+  benchmark::RegisterBenchmark(
+      (std::string("exact/throughput/") + name).c_str(), [=, &args](benchmark::State& state) {
+        run_pair(state, [=, &args] { pass_over([&](int i) { return platform(args[i]); }); },
+                 [=, &args] { pass_over([&](int i) { return inline_op(args[i]); }); }, "platform",
+                 "inline");
+      });
 }
 
 const int registered = [] {

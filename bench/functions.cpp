@@ -14,21 +14,15 @@
 namespace nelta_bench {
 namespace {
 
-// The seed comes from the name alone, so a function's arrays do not depend on
-// which other functions are built.
-std::uint64_t seed_of(const char* name) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  for (; *name; ++name) h = (h ^ static_cast<unsigned char>(*name)) * 0x100000001b3ull;
-  return h;
-}
-
-// nelta against glibc, then the frame for the promoted-road functions.
+// nelta against glibc, then the frame for the promoted-road functions, and
+// this build against another when one is given.
 #define NELTA_BENCH(name, x_range, y_range)                                     \
   do {                                                                          \
     const inputs* in = keep(make_inputs(x_range, y_range, seed_of(#name)));    \
     add_pair<&nelta_##name, static_cast<decltype(&nelta_##name)>(&::name)>(    \
         "glibc", #name, in, "nelta", "glibc");                                  \
     add_frame(#name, in);                                                       \
+    defer_builds(#name, in, &add_builds_pair<decltype(&nelta_##name)>);         \
   } while (false)
 
 const range none{0, 0};

@@ -45,6 +45,14 @@ struct range {
 };
 inputs make_inputs(range x, range y, std::uint64_t seed);
 
+// A seed from the name alone, so that a function's arrays do not depend on
+// which other functions are built.
+inline std::uint64_t seed_of(const char* name) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (; *name; ++name) h = (h ^ static_cast<unsigned char>(*name)) * 0x100000001b3ull;
+  return h;
+}
+
 // The arrays live as long as the benchmarks that read them.
 const inputs* keep(inputs in);
 
@@ -65,38 +73,59 @@ inline double from_bits(std::uint64_t b) {
   return v;
 }
 
-// The argument lists of the library's functions.
-template <auto F>
-struct call;
-template <class R, R (*F)(double)>
-struct call<F> {
-  static R at(const inputs&, int, double x) { return F(x); }
-};
-template <class R, R (*F)(double, double)>
-struct call<F> {
-  static R at(const inputs& in, int i, double x) { return F(x, in.y[i]); }
-};
-template <class R, R (*F)(double, long double)>
-struct call<F> {
-  static R at(const inputs& in, int i, double x) { return F(x, in.y_long[i]); }
-};
+// The argument lists of the library's functions: f at argument i, with x in
+// place of the first argument.
+template <class R>
+R call_at(R (*f)(double), const inputs&, int, double x) {
+  return f(x);
+}
+template <class R>
+R call_at(R (*f)(double, double), const inputs& in, int i, double x) {
+  return f(x, in.y[i]);
+}
+template <class R>
+R call_at(R (*f)(double, long double), const inputs& in, int i, double x) {
+  return f(x, in.y_long[i]);
+}
 
-// One pass of batch calls.
-template <auto F, bool Latency>
-void pass(const inputs& in, std::uint64_t mask) {
+// One pass of batch calls of at(i, x).
+template <bool Latency, class At>
+void pass_with(const inputs& in, At at, std::uint64_t mask) {
   if (Latency) {
     std::uint64_t carried = 0;
     for (int i = 0; i < batch; ++i) {
       const double x = from_bits(bits_of(in.x[i]) ^ (carried & mask));
-      carried = bits_of(call<F>::at(in, i, x));
+      carried = bits_of(at(i, x));
     }
     benchmark::DoNotOptimize(carried);
   } else {
-    decltype(call<F>::at(in, 0, 0.0)) out[batch];
-    for (int i = 0; i < batch; ++i) out[i] = call<F>::at(in, i, in.x[i]);
+    decltype(at(0, 0.0)) out[batch];
+    for (int i = 0; i < batch; ++i) out[i] = at(i, in.x[i]);
     benchmark::DoNotOptimize(out);
     benchmark::ClobberMemory();
   }
+}
+
+// The same for the function F, called directly.
+template <auto F, bool Latency>
+void pass(const inputs& in, std::uint64_t mask) {
+  pass_with<Latency>(in, [&in](int i, double x) { return call_at(F, in, i, x); }, mask);
+}
+
+// Through a pointer known only at run time: a function of a library loaded
+// with dlopen.
+template <bool Latency, class F>
+void pass_through(const inputs& in, F f, std::uint64_t mask) {
+  pass_with<Latency>(in, [&in, f](int i, double x) { return call_at(f, in, i, x); }, mask);
+}
+
+// One pass of batch independent calls op(i): throughput only.
+template <class Op>
+void pass_over(Op op) {
+  decltype(op(0)) out[batch];
+  for (int i = 0; i < batch; ++i) out[i] = op(i);
+  benchmark::DoNotOptimize(out);
+  benchmark::ClobberMemory();
 }
 
 // Times pass_a and pass_b in turn, alternating which goes first.
@@ -144,6 +173,32 @@ void add_pair(const std::string& table, const std::string& function, const input
                                           b_name);
                                });
 }
+
+// builds/throughput/<function> and builds/latency/<function>: the exported
+// function of this build ("this") against the same of another build of the
+// library ("other"), each through a pointer from dlsym (builds.cpp).
+template <class F>
+void add_builds_pair(const std::string& function, const inputs* in, void* this_build, void* other_build) {
+  const F a = reinterpret_cast<F>(this_build), b = reinterpret_cast<F>(other_build);
+  for (const bool latency : {false, true})
+    benchmark::RegisterBenchmark(
+        ("builds/" + std::string(latency ? "latency/" : "throughput/") + function).c_str(),
+        [=](benchmark::State& state) {
+          if (latency)
+            run_pair(state, [=] { pass_through<true>(*in, a, unknown_zero); },
+                     [=] { pass_through<true>(*in, b, unknown_zero); }, "this", "other");
+          else
+            run_pair(state, [=] { pass_through<false>(*in, a, unknown_zero); },
+                     [=] { pass_through<false>(*in, b, unknown_zero); }, "this", "other");
+        });
+}
+
+// The pairs wait until main knows the other build's file: defer_builds keeps
+// one, add_builds loads the file and registers them all (false, with a message
+// on stderr, when the file cannot be loaded or lacks a function).
+using builds_registrar = void (*)(const std::string&, const inputs*, void*, void*);
+void defer_builds(const char* function, const inputs* in, builds_registrar add);
+bool add_builds(const char* library);
 
 // frame/throughput/<function> and frame/latency/<function>: the exported
 // function against its kernel called directly (frame.cpp), for the

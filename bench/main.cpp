@@ -1,12 +1,14 @@
 // nelta-bench: the library's functions against glibc's, and the exported
 // frame against the kernel it wraps.
 //
-//   nelta-bench [--summary] [benchmark options]
+//   nelta-bench [--summary] [--against LIBRARY] [benchmark options]
 //
 // --summary prints, instead of the usual report, tables of ns per call for
 // each function and the two implementations timed against each other (nelta
 // and glibc, exported and direct kernel, platform and inline exact
-// operation), with their ratio.
+// operation, the library's own elementary function and glibc's), with their
+// ratio.  --against adds every exported function of this build against the
+// same of another build of the library, the file LIBRARY (bench/builds.cpp).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "harness.hpp"
 
 namespace {
 
@@ -41,6 +45,8 @@ constexpr table_kind tables[] = {
     {"glibc", "nelta", "glibc", "function"},
     {"frame", "exported", "direct", "function"},
     {"exact", "platform", "inline", "operation"},
+    {"elementary", "nelta", "glibc", "function"},
+    {"builds", "this", "other", "function"},
 };
 
 // For every <table>/<mode>/<function>: the least disturbed pass of each
@@ -76,6 +82,8 @@ class summary_reporter : public benchmark::BenchmarkReporter {
     std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&now));
     std::printf("\n%s, %s, `%s`\n", date, cpu_model().c_str(), command_.c_str());
     for (const table_kind& t : tables) {
+      if (cells_[t.table].empty()) continue;
+      std::printf("\n%s: %s against %s\n", t.table, t.left, t.right);
       std::printf("\n| %s | throughput %s | %s | ratio | latency %s | %s | ratio |\n"
                   "|---|--:|--:|--:|--:|--:|--:|\n",
                   t.heading, t.left, t.right, t.left, t.right);
@@ -131,9 +139,16 @@ int main(int argc, char** argv) {
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     command += std::string(" ") + argv[i];
-    if (std::strcmp(argv[i], "--summary") == 0)
+    if (std::strcmp(argv[i], "--summary") == 0) {
       summary = true;
-    else
+    } else if (std::strcmp(argv[i], "--against") == 0) {
+      if (i + 1 == argc) {
+        std::fprintf(stderr, "nelta-bench: --against needs a library file\n");
+        return 2;
+      }
+      command += std::string(" ") + argv[++i];
+      if (!nelta_bench::add_builds(argv[i])) return 2;
+    } else
       argv[kept++] = argv[i];
   }
   argc = kept;

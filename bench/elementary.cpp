@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The library's own elementary functions (nelta/math/tools/elementary.hpp)
+// against glibc's functions of the same name, throughput, on arguments from
+// the ranges the library gives them.  A function the seam still forwards to
+// the C library is timed against itself.  This file is compiled without the
+// compiler's builtins for glibc's six names.
+#include <math.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "harness.hpp"
+#include "nelta/math/tools/elementary.hpp"
+#include "splitmix64.hpp"
+
+namespace nelta_bench {
+namespace {
+
+namespace tools = nelta::math::tools;
+
+// Uniform on [lo, hi] with all 64 significand bits random, as the library's
+// long double arguments are; seeded by the name, like the other tables.
+const std::vector<long double>& arguments(const char* name, long double lo, long double hi) {
+  static std::deque<std::vector<long double>> all;
+  nelta_test::splitmix64 random(seed_of(name));
+  std::vector<long double> v;
+  for (int i = 0; i < batch; ++i)
+    v.push_back(lo + (hi - lo) * (static_cast<long double>(random.next()) * 0x1p-64L));
+  all.push_back(std::move(v));
+  return all.back();
+}
+
+template <class Own, class Glibc>
+void add_elementary(const char* name, Own own, Glibc glibc) {
+  benchmark::RegisterBenchmark((std::string("elementary/throughput/") + name).c_str(),
+                               [=](benchmark::State& state) {
+                                 run_pair(state, [=] { pass_over(own); }, [=] { pass_over(glibc); },
+                                          "nelta", "glibc");
+                               });
+}
+
+const int registered = [] {
+  // exp(-z^2) in erf and erfc (z up to 28), e^x in expm1 up to its overflow,
+  // e^zgh in the gamma functions.
+  const std::vector<long double>* x = &arguments("expl", -800, 710);
+  add_elementary("expl", [x](int i) { return tools::exp((*x)[i]); }, [x](int i) { return ::expl((*x)[i]); });
+  // ln zgh in the gamma functions, ln(x + sqrt(x^2 +- 1)) in acosh and asinh.
+  x = &arguments("logl", 1, 200);
+  add_elementary("logl", [x](int i) { return tools::log((*x)[i]); }, [x](int i) { return ::logl((*x)[i]); });
+  // acosh below 1.5 and atanh below 0.5.
+  x = &arguments("log1pl", -0.5L, 1.5L);
+  add_elementary("log1pl", [x](int i) { return tools::log1p((*x)[i]); },
+                 [x](int i) { return ::log1pl((*x)[i]); });
+  // zgh^(z - 0.5) in tgamma: zgh = z + g - 0.5 with g about 6.
+  x = &arguments("powl x", 6, 190);
+  const std::vector<long double>* y = &arguments("powl y", 0, 172);
+  add_elementary("powl", [x, y](int i) { return tools::pow((*x)[i], (*y)[i]); },
+                 [x, y](int i) { return ::powl((*x)[i], (*y)[i]); });
+  // sin(pi * dist) in the reflection of the gamma functions.
+  x = &arguments("sinl", 0, 1.5707963267948966192L);
+  add_elementary("sinl", [x](int i) { return tools::sin((*x)[i]); }, [x](int i) { return ::sinl((*x)[i]); });
+  // nelta_log1p's arguments, the same array as in its comparison with glibc.
+  const inputs* d = keep(make_inputs({-0.9, 100}, {0, 0}, seed_of("log1p")));
+  add_elementary("log1p", [d](int i) { return tools::log1p(d->x[i]); }, [d](int i) { return ::log1p(d->x[i]); });
+  return 0;
+}();
+
+}  // namespace
+}  // namespace nelta_bench
