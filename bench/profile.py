@@ -17,11 +17,12 @@ import sys
 import tempfile
 
 FUNCTIONS = ["acosh", "asinh", "atanh", "cbrt", "erf", "erfc", "expm1", "lgamma", "tgamma"]
-MANDATED = {"expl", "logl", "powl", "sinl", "log1pl"}
+# The C library's elementary functions the long double kernels call.
+ELEMENTARY = {"expl", "logl", "powl", "sinl", "log1pl"}
 # glibc's names for the entry points: the wrappers, and the kernels they
 # tail-call (which are then the outermost C library frame).
 ENTRY = {}
-for name in MANDATED:
+for name in ELEMENTARY:
     for alias in (name, "__" + name, "__GI___" + name, "__ieee754_" + name, "__" + name + "_finite",
                   "__w_" + name):
         ENTRY[alias] = name
@@ -101,11 +102,11 @@ def main():
     for function in functions:
         counts = profile(build, function)
         total = sum(counts.values()) or 1
-        mandated = {k: v for k, v in counts.items() if k in MANDATED}
-        other = sum(v for k, v in counts.items() if k not in MANDATED and k != "library")
+        elementary = {k: v for k, v in counts.items() if k in ELEMENTARY}
+        other = sum(v for k, v in counts.items() if k not in ELEMENTARY and k != "library")
         detail = ", ".join(f"{k} {100 * v / total:.0f}%" for k, v in
-                           sorted(mandated.items(), key=lambda kv: -kv[1]))
-        print(f"| {function} | {100 * sum(mandated.values()) / total:.1f}% | {detail} | "
+                           sorted(elementary.items(), key=lambda kv: -kv[1]))
+        print(f"| {function} | {100 * sum(elementary.values()) / total:.1f}% | {detail} | "
               f"{100 * other / total:.1f}% | {100 * counts['library'] / total:.1f}% |")
 
 

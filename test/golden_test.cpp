@@ -6,8 +6,8 @@
 // the bits of every result, and the errno each call leaves, on fixed
 // argument sets into one hash per set, and compares it with the hash
 // recorded here.  A mismatch names the set; the new hash is printed, to be
-// recorded only once the change behind it is known to follow the specified
-// order of operations.
+// recorded only once the change behind it is known to be intended: a
+// deliberate new order of operations, never a side effect.
 #include <cerrno>
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Inverse hyperbolic sine, asinh(x) = ln(x + sqrt(x^2 + 1)), odd in x.
 //
 // Method, with re = sqrt(epsilon) = 2^-31.5 and fre = epsilon^(1/4) = 2^-15.75:
-//   x > 1/re        ln x + ln 2 + 1/(4x^2), the first two terms of the
-//                   expansion in 1/x;
+//   x > 1/re        ln x + ln 2 + 1/(4x^2): ln 2x and 1/(4x^2), the first
+//                   two terms of the expansion in 1/x;
 //   fre <= x < 0.5  log1p(x + sqrt1pm1(x^2)), free of the cancellation in
 //                   sqrt(x^2 + 1) - 1 that the plain form suffers for small x;
 //   0.5 <= x        ln(x + sqrt(x^2 + 1));
@@ -51,8 +51,8 @@ inline T asinh_imp(const T x, const Policy& pol) {
 
 }  // namespace detail
 
-// For long double (the negative half above) the narrowing only reports an
-// infinite or subnormal result.
+// For long double, which asinh_imp itself uses to evaluate x <= -fre as
+// -asinh(-x), the narrowing only reports an infinite or subnormal result.
 template <class T, class Policy>
 T asinh(T x, const Policy&) {
   using value_type = typename policies::evaluation<T, Policy>::type;

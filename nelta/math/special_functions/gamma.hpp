@@ -160,7 +160,9 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
     if (z < 0) s = -1;
   } else if (z < 15) {
     result = lgamma_small_imp<T>(z, T(z - 1), T(z - 2), int_<64>(), pol, l);
-  } else if (z >= 3 && z < 100) {
+  } else if (z < 100) {
+    // 15 <= z < 100: Gamma(z) is far from overflow, and its Lanczos form is
+    // more accurate than the logarithmic one.
     result = tools::log(gamma_imp(z, pol, l));
   } else {
     // The Lanczos term is added however large z is.

@@ -104,10 +104,9 @@ inline long double ldexp(long double x, int n) {
 template <class T>
 constexpr T whole_from = T(1) / std::numeric_limits<T>::epsilon();
 
-// double: trunc is the conversion to a
-// 64-bit integer and back, exact below 2^52 (from there on every double is
-// whole), with x's sign put back so that (-1, 0] gives -0; one predictable
-// test instead of a branch on the sign.
+// double: trunc is the conversion to a 64-bit integer and back, exact below
+// 2^52 (from there on every double is whole), with x's sign put back so that
+// (-1, 0] gives -0; one predictable test instead of a branch on the sign.
 inline double trunc(double x) {
   if (!(std::fabs(x) < 4503599627370496.0)) return x + 0;
   return std::copysign(static_cast<double>(static_cast<long long>(x)), x);

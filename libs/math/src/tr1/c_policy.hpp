@@ -20,9 +20,11 @@
 
 namespace c_policies {
 
-// Every source of the library includes this header first, and this is the
-// first initializer each of them refers to: the Lanczos tables are built by
-// the first load-time routine of the library, whatever the source.
+// Never called: its body alone instantiates the Lanczos initializer, before
+// any other initializer a source refers to, so that the Lanczos warm-up is
+// the first load-time routine of every source and so of the library.  That
+// holds only while every source includes this header first, which the build
+// checks (CMakeLists.txt, where the sources are listed).
 inline void lanczos_tables_first() {
   nelta::math::lanczos::lanczos_initializer<nelta::math::lanczos::lanczos17m64,
                                             long double>::force_instantiate();
@@ -45,7 +47,7 @@ inline T log1p(T x) {
 }
 
 // Widened to long double, evaluated under the inner policy and narrowed with
-// checks; cbrt runs under this policy itself and narrows without checks.
+// checks.
 template <class T>
 inline T acosh(T x) {
   return nelta::math::acosh(x, c_policy());
@@ -76,6 +78,8 @@ inline T expm1(T x) {
   return nelta::math::expm1(x, c_policy());
 }
 
+// Widened to long double like the above, but run under this policy itself
+// and narrowed without checks.
 template <class T>
 inline T cbrt(T x) {
   return nelta::math::cbrt(x, c_policy());
@@ -91,7 +95,7 @@ inline T lgamma(T x) {
   return nelta::math::lgamma(x, c_policy());
 }
 
-// Evaluated in double; the argument is taken by constant reference.
+// Evaluated in double.
 template <class T>
 inline T round(const T& x) {
   return nelta::math::round(x, c_policy());
