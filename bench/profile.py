@@ -5,10 +5,11 @@
 
 For each function, samples its throughput benchmark with perf (cpu-clock,
 DWARF call chains) and splits the samples taken inside nelta_FUNCTION (glibc's
-half of the benchmark is left out) into those inside a call of the C library
-(by the function called: expl, logl, powl, sinl, log1pl, or anything else)
-and the rest, which is the library's own work.  Needs perf with permission to
-sample the process.
+half of the benchmark is left out) into those inside an elementary function
+(by name: expl, logl, powl, sinl, log1pl, log1p), whether the library's own
+(nelta::math::tools::exp and the others, inside the library) or the C
+library's, those inside any other call of the C library, and the rest, which
+is the library's own work.  Needs perf with permission to sample the process.
 """
 import collections
 import os
@@ -16,9 +17,9 @@ import subprocess
 import sys
 import tempfile
 
-FUNCTIONS = ["acosh", "asinh", "atanh", "cbrt", "erf", "erfc", "expm1", "lgamma", "tgamma"]
-# The C library's elementary functions the long double kernels call.
-ELEMENTARY = {"expl", "logl", "powl", "sinl", "log1pl"}
+FUNCTIONS = ["acosh", "asinh", "atanh", "cbrt", "erf", "erfc", "expm1", "lgamma", "log1p", "tgamma"]
+# The elementary functions the kernels call.
+ELEMENTARY = {"expl", "logl", "powl", "sinl", "log1pl", "log1p"}
 # glibc's names for the entry points: the wrappers, and the kernels they
 # tail-call (which are then the outermost C library frame).
 ENTRY = {}
@@ -26,6 +27,18 @@ for name in ELEMENTARY:
     for alias in (name, "__" + name, "__GI___" + name, "__ieee754_" + name, "__" + name + "_finite",
                   "__w_" + name):
         ENTRY[alias] = name
+
+
+# The library's own, as perf demangles them (the seam's functions, by their
+# argument types), under the C library's names.
+OWN = {
+    "nelta::math::tools::exp(long double)": "expl",
+    "nelta::math::tools::log(long double)": "logl",
+    "nelta::math::tools::log1p(long double)": "log1pl",
+    "nelta::math::tools::log1p(double)": "log1p",
+    "nelta::math::tools::pow(long double, long double)": "powl",
+    "nelta::math::tools::sin(long double)": "sinl",
+}
 
 
 def samples(script_output):
@@ -84,6 +97,9 @@ def profile(build, function):
         for symbol, dso in frames:
             if dso.startswith("libnelta_math_c99"):
                 in_library = True
+                if symbol in OWN:
+                    where = OWN[symbol]
+                    break
             elif in_library and dso.startswith("libm"):
                 where = ENTRY.get(symbol, symbol)
                 break
@@ -97,7 +113,7 @@ def main():
         sys.exit(__doc__)
     build = sys.argv[1]
     functions = sys.argv[2:] or FUNCTIONS
-    print("| function | in expl/logl/powl/sinl/log1pl | of which | other C library | the library's own |")
+    print("| function | in expl/logl/powl/sinl/log1pl/log1p | of which | other C library | the rest |")
     print("|---|--:|---|--:|--:|")
     for function in functions:
         counts = profile(build, function)
