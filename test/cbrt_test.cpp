@@ -17,18 +17,11 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-struct case_row {
-  double x;
-  double expected;
-  int error;
-};
 
 TEST(Cbrt, SpecialValuesAndErrno) {
-  const case_row cases[] = {
+  const unary_case cases[] = {
       {0.0, 0.0, untouched},
       {-0.0, -0.0, untouched},
       {inf, inf, untouched},

@@ -24,7 +24,6 @@ struct class_case {
 };
 
 TEST(Classification, ExportedTemplatesOnEveryEncoding) {
-  const double inf = std::numeric_limits<double>::infinity();
   const class_case cases[] = {
       {quiet_nan_with_payload, FP_NAN, true, false, false, false, false},
       {negative_nan_with_payload, FP_NAN, true, false, false, false, true},
@@ -78,7 +77,6 @@ struct copysign_case {
 };
 
 TEST(Copysign, TakesOnlyTheSignBitOfY) {
-  const double inf = std::numeric_limits<double>::infinity();
   const copysign_case cases[] = {
       {3.0, -0.0, -3.0},
       {-0.0, 1.0, 0.0},

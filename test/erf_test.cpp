@@ -14,10 +14,9 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 namespace nm = nelta::math;
 
-const double inf = std::numeric_limits<double>::infinity();
-const double nan = std::numeric_limits<double>::quiet_NaN();
 
 double below(double x) { return std::nextafter(x, -inf); }
 long double below(long double x) { return std::nextafter(x, -std::numeric_limits<long double>::infinity()); }

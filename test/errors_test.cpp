@@ -18,8 +18,6 @@ using policies::inner_policy;
 constexpr double dbl_max = std::numeric_limits<double>::max();
 constexpr double dbl_min = std::numeric_limits<double>::min();
 constexpr long double ldbl_max = std::numeric_limits<long double>::max();
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr long double linf = std::numeric_limits<long double>::infinity();
 
 TEST(Policy, SettingsAreFoundInAnyPosition) {
   using p = policies::policy<policies::digits2<24>, policies::promote_double<false>,

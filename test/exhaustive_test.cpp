@@ -14,10 +14,9 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 
 constexpr double dbl_max = std::numeric_limits<double>::max();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr std::uint64_t sign_bit = 1ull << 63;
 constexpr std::uint64_t fraction_mask = (1ull << 52) - 1;
 

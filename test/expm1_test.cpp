@@ -16,12 +16,10 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 namespace math = nelta::math;
 using math::policies::inner_policy;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr long double linf = std::numeric_limits<long double>::infinity();
 constexpr double denorm_min = std::numeric_limits<double>::denorm_min();
 
 // The result of exp(x) + (-1) in long double, through the library's own
@@ -30,14 +28,8 @@ constexpr double denorm_min = std::numeric_limits<double>::denorm_min();
 // coefficients of its own to share.
 double exp_form(double x) { return static_cast<double>(math::tools::exp(x) + (-1)); }
 
-struct case_row {
-  double x;
-  double expected;
-  int error;
-};
-
 TEST(Expm1, FailureTableAndSaturation) {
-  const case_row cases[] = {
+  const unary_case cases[] = {
       {inf, inf, ERANGE},
       {-inf, -1.0, untouched},
       {nan, nan, untouched},

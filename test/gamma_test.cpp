@@ -13,12 +13,10 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 namespace math = nelta::math;
 using math::lanczos::lanczos17m64;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr long double linf = std::numeric_limits<long double>::infinity();
 
 long double gamma_ld(long double z) {
   return math::detail::gamma_imp(z, math::policies::inner_policy(), lanczos17m64());
@@ -105,15 +103,9 @@ TEST(Tgamma, WholeNumbersTableThenLanczos) {
   }
 }
 
-struct tgamma_case {
-  double x;
-  double expected;
-  int error;
-};
-
 TEST(Tgamma, PolesOverflowUnderflowAndSpecialValues) {
   const double last_finite = 0x1.573fae561f647p+7;  // 171.62437695630271
-  const tgamma_case cases[] = {
+  const unary_case cases[] = {
       {0.0, nan, EDOM},
       {-0.0, nan, EDOM},
       {-1.0, nan, EDOM},

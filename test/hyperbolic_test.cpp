@@ -19,13 +19,10 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 namespace math = nelta::math;
 using math::policies::inner_policy;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr long double linf = std::numeric_limits<long double>::infinity();
-constexpr long double lnan = std::numeric_limits<long double>::quiet_NaN();
 constexpr double denorm_min = std::numeric_limits<double>::denorm_min();
 constexpr double dbl_max = std::numeric_limits<double>::max();
 
@@ -42,14 +39,8 @@ double double_above(long double t) { return std::nextafter(double_below(t), inf)
 // 1 + y for the largest y = k * 2^-52 below t.
 double one_plus_below(long double t) { return 1.0 + std::floor(t * 0x1p52L) * 0x1p-52; }
 
-struct case_row {
-  double x;
-  double expected;
-  int error;
-};
-
 template <class F>
-void check_table(F f, const char* name, std::initializer_list<case_row> cases) {
+void check_table(F f, const char* name, std::initializer_list<unary_case> cases) {
   for (const auto& c : cases) {
     const auto got = with_sentinel([&] { return f(c.x); });
     EXPECT_TRUE(reports(got, c.expected, c.error)) << name << "(" << hex(c.x) << ")";

@@ -12,20 +12,12 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double dbl_max = std::numeric_limits<double>::max();
 
-struct pair_case {
-  double x;
-  double y;
-  double expected;
-  int error;
-};
-
 TEST(Hypot, ValuesAndReports) {
-  const pair_case cases[] = {
+  const binary_case cases[] = {
       {3.0, 4.0, 5.0, untouched},
       {-3.0, 4.0, 5.0, untouched},
       {4.0, -3.0, 5.0, untouched},

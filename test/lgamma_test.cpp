@@ -13,11 +13,10 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 namespace math = nelta::math;
 using c_policies::c_policy;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 const double root_eps = static_cast<double>(math::tools::root_epsilon<long double>());
 
 // ln|Gamma(x)| from MPFR, in the shape the oracle helpers take.

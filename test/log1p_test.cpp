@@ -12,6 +12,7 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 
 struct log1p_case {
   double x;
@@ -20,8 +21,6 @@ struct log1p_case {
 };
 
 TEST(Log1p, FailureTableAndPassThrough) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
   const log1p_case cases[] = {
       {-1.0, -inf, ERANGE},
       {-1.0000000000000002, nan, EDOM},

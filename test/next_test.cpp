@@ -17,32 +17,24 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 namespace detail = nelta::math::detail;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double dbl_max = std::numeric_limits<double>::max();
 constexpr double dbl_min = 0x1p-1022;
 constexpr double tiny = 0x1p-1074;
 constexpr double largest_subnormal = 0x0.fffffffffffffp-1022;
 constexpr double min_shift = 0x1p-968;
 
-struct step_case {
-  double x;
-  double y;
-  double expected;
-  int error;
-};
-
-void expect_steps(const step_case* begin, const step_case* end) {
-  for (const step_case* c = begin; c != end; ++c) {
+void expect_steps(const binary_case* begin, const binary_case* end) {
+  for (const binary_case* c = begin; c != end; ++c) {
     const auto got = with_sentinel([&] { return nelta_nextafter(c->x, c->y); });
     EXPECT_TRUE(reports(got, c->expected, c->error)) << "nextafter(" << hex(c->x) << ", " << hex(c->y) << ")";
   }
 }
 
 TEST(NextAfter, FailureTable) {
-  const step_case cases[] = {
+  const binary_case cases[] = {
       {nan, 1.0, nan, EDOM},
       {nan, nan, nan, EDOM},
       {-nan, -inf, nan, EDOM},
@@ -66,7 +58,7 @@ TEST(NextAfter, FailureTable) {
 }
 
 TEST(NextAfter, StepsAtBinadeAndRangeBoundaries) {
-  const step_case cases[] = {
+  const binary_case cases[] = {
       {1.0, 2.0, 1 + 0x1p-52, untouched},
       {1.0, 0.0, 1 - 0x1p-53, untouched},
       {-1.0, 0.0, -1 + 0x1p-53, untouched},
@@ -196,7 +188,7 @@ TEST(NextAfter, FlushingModesStepFromZeroBySmallestNormal) {
 // rather than a subnormal the mode could not hold; everything else steps as
 // in the default mode, the scaled route included.
 TEST(NextAfter, FlushingModesWithNormalArguments) {
-  const step_case cases[] = {
+  const binary_case cases[] = {
       {dbl_min, 0.0, 0.0, untouched},
       {-dbl_min, 0.0, 0.0, untouched},
       {dbl_min, 1.0, dbl_min + tiny, untouched},

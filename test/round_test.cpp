@@ -12,21 +12,14 @@
 namespace {
 
 using namespace nelta_test;
+using nelta_test::nan;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double dbl_max = std::numeric_limits<double>::max();
 constexpr long long ll_max = std::numeric_limits<long long>::max();
 constexpr long long ll_min = std::numeric_limits<long long>::min();
 
-struct double_case {
-  double x;
-  double expected;
-  int error;
-};
-
 TEST(Round, HalfwayCasesGoAwayFromZeroAndZerosLoseTheirSign) {
-  const double_case cases[] = {
+  const unary_case cases[] = {
       {0x1.fffffffffffffp-2, 0.0, untouched},  // 0.49999999999999994
       {0.5, 1.0, untouched},
       {-0.5, -1.0, untouched},
@@ -56,7 +49,7 @@ TEST(Round, HalfwayCasesGoAwayFromZeroAndZerosLoseTheirSign) {
 }
 
 TEST(Trunc, TowardZeroKeepingTheSignOfZero) {
-  const double_case cases[] = {
+  const unary_case cases[] = {
       {-0.7, -0.0, untouched},
       {-0.0, -0.0, untouched},
       {0.0, 0.0, untouched},
@@ -79,7 +72,6 @@ TEST(Trunc, TowardZeroKeepingTheSignOfZero) {
 TEST(Trunc, LongDoubleSaturatesAtTheLongDoubleMaximum) {
   const nelta::math::policies::inner_policy pol;
   const long double ldbl_max = std::numeric_limits<long double>::max();
-  const long double linf = std::numeric_limits<long double>::infinity();
   EXPECT_TRUE(reports(with_sentinel([&] { return nelta::math::trunc(linf, pol); }), ldbl_max, ERANGE));
   EXPECT_TRUE(reports(with_sentinel([&] { return nelta::math::trunc(-linf, pol); }), -ldbl_max, ERANGE));
   // Fractions a double cannot hold are truncated in long double.
@@ -131,7 +123,6 @@ struct itrunc_case {
 };
 
 TEST(Itrunc, BoundariesAtTwoToThe31) {
-  const long double linf = std::numeric_limits<long double>::infinity();
   const itrunc_case cases[] = {
       {2147483647.9L, 2147483647, untouched},
       {2147483648.0L, 2147483647, ERANGE},

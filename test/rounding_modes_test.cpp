@@ -14,7 +14,6 @@ namespace {
 
 using namespace nelta_test;
 
-constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double tiny = std::numeric_limits<double>::denorm_min();
 
 struct zero_case {

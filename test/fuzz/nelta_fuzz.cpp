@@ -25,16 +25,12 @@
 #include "nelta/math/tr1.h"
 #include "oracle.hpp"
 #include "ulp_bounds.hpp"
+#include "values.hpp"
 
 namespace {
 
-constexpr int sentinel = 4242;
-
-std::uint64_t bits_of(double x) {
-  std::uint64_t b;
-  std::memcpy(&b, &x, sizeof b);
-  return b;
-}
+using nelta_test::bits_of;
+using nelta_test::errno_sentinel;
 
 [[noreturn]] void fail(const char* function, double x, double y, const char* what) {
   std::fprintf(stderr, "nelta_fuzz: %s(%a, %a): %s\n", function, x, y, what);
@@ -44,9 +40,9 @@ std::uint64_t bits_of(double x) {
 // Calls f with errno at the sentinel and checks what it leaves there.
 template <class F>
 auto checked(const char* function, double x, double y, F f) {
-  errno = sentinel;
+  errno = errno_sentinel;
   const auto r = f();
-  if (errno != sentinel && errno != EDOM && errno != ERANGE) fail(function, x, y, "errno is neither EDOM nor ERANGE");
+  if (errno != errno_sentinel && errno != EDOM && errno != ERANGE) fail(function, x, y, "errno is neither EDOM nor ERANGE");
   return r;
 }
 
