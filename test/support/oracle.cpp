@@ -27,21 +27,40 @@ bool correctly_rounded(double computed, const exact& value) {
   return std::signbit(computed) == std::signbit(expected) && computed == expected;
 }
 
-double round_to_double(const exact& value) {
-  // Round once to 53 bits with the exponent range of double, so that a
-  // subnormal result is rounded once, at its own precision.
-  mpfr_t rounded;
-  mpfr_init2(rounded, 53);
-  const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-  mpfr_set_emin(-1073);
-  mpfr_set_emax(1024);
-  // A value outside the narrowed exponent range passes through mpfr_set
-  // unchanged; the range check turns it into zero, 2^-1074 or an infinity.
-  const int inexact = mpfr_check_range(rounded, mpfr_set(rounded, value.get(), MPFR_RNDN), MPFR_RNDN);
-  mpfr_subnormalize(rounded, inexact, MPFR_RNDN);
-  const double d = mpfr_get_d(rounded, MPFR_RNDN);
+namespace {
+
+// Rounds value once to precision bits with the exponent range [emin, emax]
+// of a binary format, so that a subnormal result is rounded once, at its own
+// precision.  rounded is initialised here.
+void round_in_format(mpfr_t rounded, const exact& value, mpfr_prec_t precision, mpfr_exp_t emin,
+                     mpfr_exp_t emax) {
+  mpfr_init2(rounded, precision);
+  const mpfr_exp_t old_emin = mpfr_get_emin(), old_emax = mpfr_get_emax();
   mpfr_set_emin(emin);
   mpfr_set_emax(emax);
+  // A value outside the narrowed exponent range passes through mpfr_set
+  // unchanged; the range check turns it into zero, the smallest subnormal
+  // or an infinity.
+  const int inexact = mpfr_check_range(rounded, mpfr_set(rounded, value.get(), MPFR_RNDN), MPFR_RNDN);
+  mpfr_subnormalize(rounded, inexact, MPFR_RNDN);
+  mpfr_set_emin(old_emin);
+  mpfr_set_emax(old_emax);
+}
+
+}  // namespace
+
+double round_to_double(const exact& value) {
+  mpfr_t rounded;
+  round_in_format(rounded, value, 53, -1073, 1024);
+  const double d = mpfr_get_d(rounded, MPFR_RNDN);
+  mpfr_clear(rounded);
+  return d;
+}
+
+long double round_to_long_double(const exact& value) {
+  mpfr_t rounded;
+  round_in_format(rounded, value, 64, -16444, 16384);
+  const long double d = mpfr_get_ld(rounded, MPFR_RNDN);
   mpfr_clear(rounded);
   return d;
 }

@@ -48,6 +48,11 @@ bool correctly_rounded(double computed, const exact& value);
 // The correctly rounded double of an exact value (subnormals included).
 double round_to_double(const exact& value);
 
+// The binary80 long double nearest to an exact value (subnormals, overflow
+// and underflow included).  The 256-bit value decides every case except one
+// within 2^-190 ulp of a rounding boundary.
+long double round_to_long_double(const exact& value);
+
 // |computed - value| in ulps of the exact value at double precision (53 bits,
 // with the subnormal ulp 2^-1074 as the floor).  Infinite or NaN mismatches
 // give +inf; matching non-finite values give 0.

@@ -162,6 +162,18 @@ struct signed_fixed256 {
   u256 magnitude;
 };
 
+// The number of leading zero bits (the width for zero): how far a value
+// must be shifted left to set its leading bit.
+inline int leading_zeros(u128 a) {
+  if (high(a) != 0) return __builtin_clzll(high(a));
+  return low(a) != 0 ? 64 + __builtin_clzll(low(a)) : 128;
+}
+inline int leading_zeros(const u256& a) {
+  for (int i = 3; i >= 0; --i)
+    if (a.limb[i] != 0) return 64 * (3 - i) + __builtin_clzll(a.limb[i]);
+  return 256;
+}
+
 // The two mantissa widths share one rounding routine; these give it 1 << n
 // and the width.
 template <class M>

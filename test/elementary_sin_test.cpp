@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+// The library's own sin (libs/math/src/elementary/sin.cpp) against MPFR:
+// correctly rounded on [0, pi/2] and its negation, within 1 ulp beyond, and
+// the error bounds its fast and accurate paths claim.
+//
+// NELTA_ELEMENTARY_LONG_RUN=n runs n random arguments more in
+// Sin.LongRun (10^7 for the figure in the note).
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "checks.hpp"
+#include "oracle.hpp"
+#include "sin_kernel.hpp"
+#include "splitmix64.hpp"
+
+namespace {
+
+namespace el = nelta::math::elementary;
+using nelta_test::exact;
+using nelta_test::from_bits;
+using nelta_test::hex;
+using nelta_test::same_bits;
+
+// pi/2 rounded to nearest: just above pi/2, the largest argument the direct
+// path takes.
+const long double half_pi = from_bits(0x3fff, 0xc90fdaa22168c235u);
+const long double pi = from_bits(0x4000, 0xc90fdaa22168c235u);
+
+long double correctly_rounded_sin(long double x) {
+  exact value;
+  nelta_test::evaluate(value, mpfr_sin, x);
+  return nelta_test::round_to_long_double(value);
+}
+
+::testing::AssertionResult correctly_rounded(long double x) {
+  const long double got = el::sin(x), want = correctly_rounded_sin(x);
+  if (std::isnan(want) && std::isnan(got)) return ::testing::AssertionSuccess();
+  if (same_bits(got, want)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "sin(" << hex(x) << ") = " << hex(got) << ", not " << hex(want);
+}
+
+// A canonical binary80 value with a random significand and its exponent
+// field uniform on [0, 16383], the binades of [0, 2): random bit patterns of
+// the direct path's domain (a draw above pi/2 is drawn again).
+long double random_direct_argument(nelta_test::splitmix64& rng) {
+  for (;;) {
+    const std::uint16_t biased = static_cast<std::uint16_t>(rng.next() % 16384);
+    std::uint64_t significand = rng.next();
+    significand = biased == 0 ? significand >> 1 : significand | (1ull << 63);
+    const long double x = from_bits(biased, significand);
+    if (x <= half_pi) return x;
+  }
+}
+
+// pi * d for d on [0, 1/2]: what the gamma functions pass.
+long double library_argument(nelta_test::splitmix64& rng) {
+  const long double d = static_cast<long double>(rng.next()) * 0x1p-65L;
+  return pi * d;
+}
+
+TEST(Sin, CorrectlyRoundedOnRandomBitPatternsAndTheLibrarysArguments) {
+  nelta_test::splitmix64 rng(0x5e1);
+  int mismatches = 0;
+  for (int i = 0; i < 100000 && mismatches < 10; ++i) {
+    const long double x = random_direct_argument(rng);
+    const long double y = library_argument(rng);
+    EXPECT_TRUE(correctly_rounded(x)) << ++mismatches;
+    EXPECT_TRUE(correctly_rounded(y)) << ++mismatches;
+    EXPECT_TRUE(correctly_rounded(-x)) << ++mismatches;
+  }
+}
+
+// The edges of the method and of the format: subnormals and the smallest
+// normal, where x - x^3/6 stops rounding to x, the switch to the table at
+// 2^-6, the midpoints (k + 1/2)/64 between table entries, and pi/2 with the
+// arguments below it, each with its neighbours.
+TEST(Sin, CorrectlyRoundedAtTheEdges) {
+  std::vector<long double> centres = {
+      from_bits(0, 1),                     // smallest subnormal
+      from_bits(0, 0x7fffffffffffffffu),   // largest subnormal
+      from_bits(1, 0x8000000000000000u),   // smallest normal
+      0x1p-33L, 0x1.8p-33L, 0x1p-32L, 0x1.2p-32L, 0x1.8p-32L, 0x1p-31L, 0x1p-20L, 0x1p-7L,
+      0x1p-6L, 0x1.fffffffffffffffep-7L, 0x1p-5L, 0x1p-1L, 1.0L, half_pi,
+  };
+  for (int k = 0; k <= 101; ++k) centres.push_back((k + 0.5L) / 64);
+  int checked = 0;
+  for (long double centre : centres) {
+    long double x = centre;
+    for (int i = 0; i < 20; ++i) x = std::nextafter(x, 0.0L);
+    for (int i = 0; i < 41; ++i, x = std::nextafter(x, 2.0L)) {
+      if (x > half_pi) break;
+      EXPECT_TRUE(correctly_rounded(x));
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 3000);
+}
+
+// Arguments whose sine lies within 2^-20 ulp of a rounding boundary, found
+// by tools/sin_hard_cases.cpp (see test/data/README.md).
+TEST(Sin, CorrectlyRoundedOnHardCases) {
+  std::ifstream in(NELTA_TEST_DATA_DIR "/sin_hard_cases.txt");
+  ASSERT_TRUE(in) << "cannot open " NELTA_TEST_DATA_DIR "/sin_hard_cases.txt";
+  std::string line;
+  int cases = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string x_text, sin_text;
+    fields >> x_text >> sin_text;
+    const long double x = std::strtold(x_text.c_str(), nullptr);
+    const long double expected = std::strtold(sin_text.c_str(), nullptr);
+    EXPECT_TRUE(same_bits(el::sin(x), expected)) << "sin(" << x_text << ")";
+    EXPECT_TRUE(same_bits(el::sin(-x), -expected)) << "sin(-" << x_text << ")";
+    ++cases;
+  }
+  EXPECT_GT(cases, 20);
+}
+
+TEST(Sin, SpecialValues) {
+  EXPECT_TRUE(same_bits(el::sin(0.0L), 0.0L));
+  EXPECT_TRUE(same_bits(el::sin(-0.0L), -0.0L));
+  EXPECT_TRUE(std::isnan(el::sin(INFINITY)));
+  EXPECT_TRUE(std::isnan(el::sin(-INFINITY)));
+  EXPECT_TRUE(std::isnan(el::sin(NAN)));
+  // A tiny argument is its own sine; a subnormal one too.
+  EXPECT_TRUE(same_bits(el::sin(0x1p-40L), 0x1p-40L));
+  EXPECT_TRUE(same_bits(el::sin(-from_bits(0, 5)), -from_bits(0, 5)));
+}
+
+// |approximation - exact| <= err, with the exact value at 1024 bits.
+template <class M>
+::testing::AssertionResult within_bound(long double x, const el::sin_approximation<M>& a) {
+  constexpr int width = el::mantissa_traits<M>::width;
+  mpfr_t value, approx, diff;
+  mpfr_inits2(1024, value, approx, diff, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_ld(value, x, MPFR_RNDN);
+  mpfr_sin(value, value, MPFR_RNDN);
+  mpfr_set_ui(approx, 0, MPFR_RNDN);
+  mpfr_set_ui(diff, 0, MPFR_RNDN);
+  const auto* m = reinterpret_cast<const std::uint64_t*>(&a.m);
+  const auto* err = reinterpret_cast<const std::uint64_t*>(&a.err);
+  for (int i = width / 64 - 1; i >= 0; --i) {  // the limbs, least significant first in memory
+    mpfr_mul_2ui(approx, approx, 64, MPFR_RNDN);
+    mpfr_add_ui(approx, approx, m[i], MPFR_RNDN);
+    mpfr_mul_2ui(diff, diff, 64, MPFR_RNDN);
+    mpfr_add_ui(diff, diff, err[i], MPFR_RNDN);
+  }
+  const bool leading = (m[width / 64 - 1] >> 63) != 0;
+  mpfr_mul_2si(value, value, width - 1 - a.e, MPFR_RNDN);  // exact, in units of m's last bit
+  mpfr_sub(approx, approx, value, MPFR_RNDN);
+  mpfr_abs(approx, approx, MPFR_RNDN);
+  const bool ok = leading && mpfr_lessequal_p(approx, diff);
+  const double off = mpfr_get_d(approx, MPFR_RNDN), bound = mpfr_get_d(diff, MPFR_RNDN);
+  mpfr_clears(value, approx, diff, static_cast<mpfr_ptr>(nullptr));
+  if (ok) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "sin(" << hex(x) << "): " << (leading ? "" : "leading bit clear, ")
+                                       << off << " units off, bound " << bound;
+}
+
+// Random bit patterns and the library's arguments, n of each.
+template <class M>
+void check_bound(el::sin_approximation<M> (*approximation)(long double), std::uint64_t seed, int n) {
+  nelta_test::splitmix64 rng(seed);
+  int failures = 0;
+  for (int i = 0; i < n && failures < 10; ++i) {
+    for (long double x : {random_direct_argument(rng), library_argument(rng)}) {
+      if (x == 0) continue;
+      const auto ok = within_bound(x, approximation(x));
+      if (!ok) ++failures;
+      EXPECT_TRUE(ok);
+    }
+  }
+}
+
+TEST(SinFastPath, ErrorWithinItsBound) { check_bound(el::sin_fast, 0xfa57, 50000); }
+
+TEST(SinAccuratePath, ErrorWithinItsBound) { check_bound(el::sin_accurate, 0xacc, 10000); }
+
+// Beyond pi/2: within 1 ulp, on random bit patterns up to the largest
+// finite value and on the arguments nearest to multiples of pi/2, where the
+// reduction cancels most.
+TEST(Sin, WithinOneUlpBeyondHalfPi) {
+  nelta_test::splitmix64 rng(0xbe40);
+  std::vector<long double> xs;
+  for (int i = 0; i < 50000; ++i) {
+    const std::uint16_t biased = static_cast<std::uint16_t>(16383 + rng.next() % 16384);
+    const long double x = from_bits(biased, rng.next() | (1ull << 63));
+    if (x > half_pi && std::isfinite(x)) xs.push_back(i % 2 ? -x : x);
+  }
+  mpfr_t m;
+  mpfr_init2(m, 20000);
+  for (int k = 2; k < 5000; ++k) {  // k * pi/2 rounded, and k * pi/2 * 2^j
+    mpfr_const_pi(m, MPFR_RNDN);
+    mpfr_mul_ui(m, m, k, MPFR_RNDN);
+    mpfr_div_2ui(m, m, 1, MPFR_RNDN);
+    if (k % 7 == 0) mpfr_mul_2ui(m, m, (k * 13) % 16000, MPFR_RNDN);
+    xs.push_back(mpfr_get_ld(m, MPFR_RNDN));
+  }
+  mpfr_clear(m);
+  xs.push_back(from_bits(0x7ffe, ~0ull));
+  int failures = 0;
+  for (long double x : xs) {
+    exact value;
+    nelta_test::evaluate(value, mpfr_sin, x);
+    const long double got = el::sin(x);
+    const double error = nelta_test::ulp_error(got, value);
+    if (error >= 1) ++failures;
+    EXPECT_LT(error, 1) << "sin(" << hex(x) << ") = " << hex(got);
+    if (failures > 10) break;
+  }
+}
+
+TEST(Sin, LongRun) {
+  const char* count = std::getenv("NELTA_ELEMENTARY_LONG_RUN");
+  if (count == nullptr) GTEST_SKIP() << "set NELTA_ELEMENTARY_LONG_RUN=n to check n more arguments";
+  const long n = std::atol(count);
+  nelta_test::splitmix64 rng(0x1096);
+  long mismatches = 0, fast_failures = 0;
+  for (long i = 0; i < n; ++i) {
+    const long double x = i % 2 ? random_direct_argument(rng) : library_argument(rng);
+    if (!correctly_rounded(x)) {
+      ++mismatches;
+      ADD_FAILURE() << "sin(" << hex(x) << ")";
+    }
+    if (x != 0) {
+      const auto a = el::sin_fast(x);
+      long double out;
+      if (!el::round_nearest<el::long_double_format>(false, a.e, a.m, a.err, &out)) ++fast_failures;
+    }
+  }
+  std::printf("%ld arguments, %ld mismatches, fast path undecided %ld times\n", n, mismatches, fast_failures);
+  EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace
