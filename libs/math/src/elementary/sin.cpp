@@ -612,5 +612,10 @@ long double sin(long double x) {
 }
 
 }  // namespace elementary
+
+#ifndef NELTA_PLATFORM_ELEMENTARY
+long double tools::sin(long double x) { return elementary::sin(x); }
+#endif
+
 }  // namespace math
 }  // namespace nelta
