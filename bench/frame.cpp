@@ -3,8 +3,6 @@
 // This is what each exported function does once its frame (the C entry, the
 // forwarding template, the public template) is stripped away, so the two
 // should cost the same.  Compiled with the library's own flags.
-//
-// A kernel is measured once the build defines NELTA_BENCH_FRAME_<NAME>.
 #include <cstring>
 
 #include "c_policy.hpp"
@@ -21,78 +19,40 @@ using math::policies::inner_policy;
 using math::int_;
 using math::lanczos::lanczos17m64;
 
-// z is the argument widened to long double, as the public template does it.
-#define NELTA_BENCH_DIRECT(name, call, function_name)             \
-  __attribute__((noinline)) double direct_##name(double x) {      \
-    const long double z = x;                                      \
+// The promoted-road functions measured through their kernels, one line each:
+// the name, the kernel call on z (the argument widened to long double, as
+// the public template does it) and the name the narrowing reports with.
+// This is the one list: bench/frame_code.sh reads it from the symbols of
+// nelta-bench.
+#define NELTA_BENCH_FRAME_KERNELS(X)                                                              \
+  X(acosh, math::detail::acosh_imp(z, inner_policy()), "nelta::math::acosh<%1%>(%1%)")            \
+  X(asinh, math::detail::asinh_imp(z, inner_policy()), "nelta::math::asinh<%1%>(%1%)")            \
+  X(atanh, math::detail::atanh_imp(z, inner_policy()), "nelta::math::atanh<%1%>(%1%)")            \
+  X(erf, math::detail::erf_imp(z, false, inner_policy(), int_<53>()),                             \
+    "nelta::math::erf<%1%>(%1%, %1%)")                                                            \
+  X(erfc, math::detail::erf_imp(z, true, inner_policy(), int_<53>()),                             \
+    "nelta::math::erfc<%1%>(%1%, %1%)")                                                           \
+  X(expm1, math::detail::expm1_imp(z, int_<53>(), inner_policy()), "nelta::math::expm1<%1%>(%1%)") \
+  X(lgamma, math::detail::lgamma_imp(z, inner_policy(), lanczos17m64(), nullptr),                 \
+    "nelta::math::lgamma<%1%>(%1%)")                                                              \
+  X(tgamma, math::detail::gamma_imp(z, inner_policy(), lanczos17m64()), "nelta::math::tgamma<%1%>(%1%)")
+
+#define NELTA_BENCH_DIRECT(name, call, function_name)                       \
+  __attribute__((noinline)) double direct_##name(double x) {                \
+    const long double z = x;                                                \
     return checked_narrowing_cast<double, inner_policy>(call, function_name); \
   }
-
-#ifdef NELTA_BENCH_FRAME_ACOSH
-NELTA_BENCH_DIRECT(acosh, math::detail::acosh_imp(z, inner_policy()),
-                   "nelta::math::acosh<%1%>(%1%)")
-#endif
-#ifdef NELTA_BENCH_FRAME_ASINH
-NELTA_BENCH_DIRECT(asinh, math::detail::asinh_imp(z, inner_policy()),
-                   "nelta::math::asinh<%1%>(%1%)")
-#endif
-#ifdef NELTA_BENCH_FRAME_ATANH
-NELTA_BENCH_DIRECT(atanh, math::detail::atanh_imp(z, inner_policy()),
-                   "nelta::math::atanh<%1%>(%1%)")
-#endif
-#ifdef NELTA_BENCH_FRAME_ERF
-NELTA_BENCH_DIRECT(erf, math::detail::erf_imp(z, false, inner_policy(), int_<53>()),
-                   "nelta::math::erf<%1%>(%1%, %1%)")
-#endif
-#ifdef NELTA_BENCH_FRAME_ERFC
-NELTA_BENCH_DIRECT(erfc, math::detail::erf_imp(z, true, inner_policy(), int_<53>()),
-                   "nelta::math::erfc<%1%>(%1%, %1%)")
-#endif
-#ifdef NELTA_BENCH_FRAME_EXPM1
-NELTA_BENCH_DIRECT(expm1, math::detail::expm1_imp(z, int_<53>(), inner_policy()),
-                   "nelta::math::expm1<%1%>(%1%)")
-#endif
-#ifdef NELTA_BENCH_FRAME_LGAMMA
-NELTA_BENCH_DIRECT(lgamma, math::detail::lgamma_imp(z, inner_policy(), lanczos17m64(), nullptr),
-                   "nelta::math::lgamma<%1%>(%1%)")
-#endif
-#ifdef NELTA_BENCH_FRAME_TGAMMA
-NELTA_BENCH_DIRECT(tgamma, math::detail::gamma_imp(z, inner_policy(), lanczos17m64()),
-                   "nelta::math::tgamma<%1%>(%1%)")
-#endif
+NELTA_BENCH_FRAME_KERNELS(NELTA_BENCH_DIRECT)
+#undef NELTA_BENCH_DIRECT
 
 struct kernel {
   const char* name;
   void (*add)(const std::string&, const std::string&, const inputs*, const char*, const char*);
 };
 
-const kernel kernels[] = {
-#ifdef NELTA_BENCH_FRAME_ACOSH
-    {"acosh", &add_pair<&nelta_acosh, &direct_acosh>},
-#endif
-#ifdef NELTA_BENCH_FRAME_ASINH
-    {"asinh", &add_pair<&nelta_asinh, &direct_asinh>},
-#endif
-#ifdef NELTA_BENCH_FRAME_ATANH
-    {"atanh", &add_pair<&nelta_atanh, &direct_atanh>},
-#endif
-#ifdef NELTA_BENCH_FRAME_ERF
-    {"erf", &add_pair<&nelta_erf, &direct_erf>},
-#endif
-#ifdef NELTA_BENCH_FRAME_ERFC
-    {"erfc", &add_pair<&nelta_erfc, &direct_erfc>},
-#endif
-#ifdef NELTA_BENCH_FRAME_EXPM1
-    {"expm1", &add_pair<&nelta_expm1, &direct_expm1>},
-#endif
-#ifdef NELTA_BENCH_FRAME_LGAMMA
-    {"lgamma", &add_pair<&nelta_lgamma, &direct_lgamma>},
-#endif
-#ifdef NELTA_BENCH_FRAME_TGAMMA
-    {"tgamma", &add_pair<&nelta_tgamma, &direct_tgamma>},
-#endif
-    {nullptr, nullptr},
-};
+#define NELTA_BENCH_KERNEL(name, call, function_name) {#name, &add_pair<&nelta_##name, &direct_##name>},
+const kernel kernels[] = {NELTA_BENCH_FRAME_KERNELS(NELTA_BENCH_KERNEL){nullptr, nullptr}};
+#undef NELTA_BENCH_KERNEL
 
 }  // namespace
 

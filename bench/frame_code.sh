@@ -16,8 +16,12 @@ body() {  # object, symbol pattern: the function's instructions, normalised
     grep -Ev '^(cs )?(nop|xchg +%ax,%ax|data16)'
 }
 
+# The functions bench/frame.cpp measures, from the direct_NAME functions it
+# defines.
+functions=$(nm -C "$build/bench/nelta-bench" | sed -nE 's/.*::direct_([a-z0-9]+)\(double\)$/\1/p' | sort -u)
+[ -n "$functions" ] || { echo "bench/frame_code.sh: no direct_ kernels in $build/bench/nelta-bench" >&2; exit 1; }
 status=0
-for f in acosh asinh atanh erf erfc expm1 lgamma tgamma; do
+for f in $functions; do
   exported=$(body "$build/libnelta_math_c99.so" "^[0-9a-f]+ <nelta_$f>:\$")
   direct=$(body "$build/bench/nelta-bench" "direct_$f\\(double\\)>:\$")
   if [ "$exported" = "$direct" ]; then

@@ -1,9 +1,6 @@
 // Every exported function against glibc's function of the same name, on the
 // same arrays.  This file is compiled without the compiler's builtins for
 // the twenty names, so that glibc's functions are called, not expanded inline.
-//
-// A function is benchmarked once its source is part of the library: the
-// build defines NELTA_BENCH_HAVE_<NAME> for each source it compiles.
 #include <math.h>
 
 #include <cstdint>
@@ -28,66 +25,26 @@ namespace {
 const range none{0, 0};
 
 const int registered = [] {
-#ifdef NELTA_BENCH_HAVE_ACOSH
   NELTA_BENCH(acosh, (range{1, 100}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_ASINH
   NELTA_BENCH(asinh, (range{-100, 100}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_ATANH
   NELTA_BENCH(atanh, (range{-0.99, 0.99}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_CBRT
   NELTA_BENCH(cbrt, (range{-1000, 1000}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_COPYSIGN
   NELTA_BENCH(copysign, (range{-1000, 1000}), (range{-1, 1}));
-#endif
-#ifdef NELTA_BENCH_HAVE_ERF
   NELTA_BENCH(erf, (range{-6, 6}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_ERFC
   NELTA_BENCH(erfc, (range{-5, 25}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_EXPM1
   NELTA_BENCH(expm1, (range{-10, 10}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_FMAX
   NELTA_BENCH(fmax, (range{-1000, 1000}), (range{-1000, 1000}));
-#endif
-#ifdef NELTA_BENCH_HAVE_FMIN
   NELTA_BENCH(fmin, (range{-1000, 1000}), (range{-1000, 1000}));
-#endif
-#ifdef NELTA_BENCH_HAVE_HYPOT
   NELTA_BENCH(hypot, (range{-1000, 1000}), (range{-1000, 1000}));
-#endif
-#ifdef NELTA_BENCH_HAVE_LGAMMA
   NELTA_BENCH(lgamma, (range{-20, 100}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_LLROUND
   NELTA_BENCH(llround, (range{-1e6, 1e6}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_LOG1P
   NELTA_BENCH(log1p, (range{-0.9, 100}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_LROUND
   NELTA_BENCH(lround, (range{-1e6, 1e6}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_NEXTAFTER
   NELTA_BENCH(nextafter, (range{-1000, 1000}), (range{-1000, 1000}));
-#endif
-#ifdef NELTA_BENCH_HAVE_NEXTTOWARD
   NELTA_BENCH(nexttoward, (range{-1000, 1000}), (range{-1000, 1000}));
-#endif
-#ifdef NELTA_BENCH_HAVE_ROUND
   NELTA_BENCH(round, (range{-1e6, 1e6}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_TGAMMA
   NELTA_BENCH(tgamma, (range{-20, 170}), none);
-#endif
-#ifdef NELTA_BENCH_HAVE_TRUNC
   NELTA_BENCH(trunc, (range{-1e6, 1e6}), none);
-#endif
   return 0;
 }();
 
