@@ -122,7 +122,7 @@ const std::map<std::string, pair_of_calls> functions = {
     NELTA_UNARY(expm1, double),  NELTA_UNARY(lgamma, double),  NELTA_UNARY(tgamma, double),
     NELTA_UNARY(round, double),  NELTA_UNARY(trunc, double),   NELTA_UNARY(lround, long),
     NELTA_UNARY(llround, long long), NELTA_BINARY(hypot, double), NELTA_BINARY(nextafter, double),
-    NELTA_BINARY(nexttoward, long double),
+    NELTA_BINARY(nexttoward, long double), NELTA_BINARY(fmax, double), NELTA_BINARY(fmin, double),
 };
 
 struct row {
