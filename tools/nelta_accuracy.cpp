@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: MIT
 // nelta-accuracy: the error of every transcendental function of the library
-// against MPFR (256 bits, then rounded to double), on fixed sample sets and on
-// glibc's correctly rounded test vectors.
-//
-//   nelta-accuracy [--quick] [--function NAME] [--samples N] [--csv FILE]
-//                  [--vectors DIR] [--jobs N]
+// against MPFR (256 bits, then rounded to the result's precision), on fixed
+// sample sets and on glibc's correctly rounded test vectors, with per-sample
+// dumps and plots of the error against x.  nelta-accuracy --help describes
+// the options.
 //
 // Each function's samples are drawn from a fixed list of regions: uniform and
 // log-uniform over the domain, and dense near the places where approximations
@@ -13,13 +13,15 @@
 //
 // The table gives, per function: samples, the largest error in ulps of the
 // exact value and the argument where it occurs, the mean error, the share of
-// results that are the correctly rounded double, and the largest error on
+// results that are the correctly rounded value, and the largest error on
 // glibc's vectors (in ulps of their correctly rounded value).  A function
 // whose error exceeds its bound makes the run exit 1.
 #include <mpfr.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -29,11 +31,13 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "nelta/math/tr1.h"
@@ -55,16 +59,64 @@ class generator : public nelta_test::splitmix64 {
   double sign() { return (next() >> 63) ? -1.0 : 1.0; }
 };
 
+// An argument, in the widest type a measured function takes; y only for
+// two-argument functions.  Every double widens to it exactly.
 struct point {
-  double x, y;  // y only for two-argument functions
+  long double x, y;
 };
 
-// A region of a sample set: what it covers, its share of the samples, and
-// how it draws one point.
+// How a region's points are laid out in its plot: the quantity along the x
+// axis, whether that axis is logarithmic (where the region is drawn
+// log-uniformly), and, where the points fall on two sides (of 0, or of a
+// centre), which points go in the second colour.
+struct plot_axis {
+  std::string label;
+  bool log = false;
+  std::function<double(const point&)> abscissa;
+  std::function<bool(const point&)> second_side;  // empty: one side only
+  std::string side_names[2];
+};
+
+plot_axis linear_in_x() { return {"x", false, [](const point& p) { return double(p.x); }, {}, {"", ""}}; }
+
+plot_axis log_in_magnitude(bool both_signs) {
+  plot_axis a{both_signs ? "|x|" : "x", true, [](const point& p) { return double(std::fabs(p.x)); }, {}, {"", ""}};
+  if (both_signs) {
+    a.second_side = [](const point& p) { return p.x < 0; };
+    a.side_names[0] = "x > 0";
+    a.side_names[1] = "x < 0";
+  }
+  return a;
+}
+
+// |x - c|/|c| for the nearest of `centres`, on a log scale.
+plot_axis log_in_distance(std::vector<double> centres, const std::string& label, bool both_sides) {
+  auto nearest = [centres](const point& p) {
+    double best = centres[0];
+    for (double c : centres)
+      if (std::fabs(p.x - c) < std::fabs(p.x - best)) best = c;
+    return best;
+  };
+  plot_axis a{label, true, [nearest](const point& p) {
+                const double c = nearest(p);
+                return double(std::fabs(p.x - c) / std::fabs(c));
+              },
+              {}, {"", ""}};
+  if (both_sides) {
+    a.second_side = [nearest](const point& p) { return p.x < nearest(p); };
+    a.side_names[0] = "above";
+    a.side_names[1] = "below";
+  }
+  return a;
+}
+
+// A region of a sample set: what it covers, its share of the samples, how it
+// draws one point, and how its plot is laid out.
 struct region {
   std::string what;
   double weight;
   std::function<point(generator&)> draw;
+  plot_axis axis;
   // When nonzero, this region's own bound in place of the function's: for
   // regions where the result is tiny beside the terms it is computed from.
   double bound = 0;
@@ -88,16 +140,18 @@ std::string num(double v) {
 
 region uniform(double weight, double lo, double hi) {
   return {"uniform on [" + num(lo) + ", " + num(hi) + "]", weight,
-          [=](generator& g) { return point{g.uniform(lo, hi), 0}; }};
+          [=](generator& g) { return point{g.uniform(lo, hi), 0}; }, linear_in_x()};
 }
 
 // |x| log-uniform on [lo, hi], with either sign when `both_signs`.
 region log_uniform(double weight, double lo, double hi, bool both_signs = false) {
   return {(both_signs ? "log-uniform on ±[" : "log-uniform on [") + num(lo) + ", " + num(hi) + "]",
-          weight, [=](generator& g) {
+          weight,
+          [=](generator& g) {
             const double x = g.log_uniform(lo, hi);
             return point{both_signs ? g.sign() * x : x, 0};
-          }};
+          },
+          log_in_magnitude(both_signs)};
 }
 
 // c + d and c - d (only c + side·d when `side` is +1 or -1), with d/|c|
@@ -105,19 +159,23 @@ region log_uniform(double weight, double lo, double hi, bool both_signs = false)
 // the distance.
 region around(double weight, double c, double lo, double hi, int side = 0) {
   const char* where = side > 0 ? "above " : side < 0 ? "below " : "around ";
-  return {where + num(c) + ", by " + num(lo) + " to " + num(hi) + " of it", weight, [=](generator& g) {
+  return {where + num(c) + ", by " + num(lo) + " to " + num(hi) + " of it", weight,
+          [=](generator& g) {
             const double d = std::fabs(c) * g.log_uniform(lo, hi);
             return point{c + (side ? side : g.sign()) * d, 0};
-          }};
+          },
+          log_in_distance({c}, "|x - c|/|c|, c = " + num(c), side == 0)};
 }
 
 // The same around each of several centres in turn.
 region around_each(double weight, const char* which, std::vector<double> centres, double lo, double hi) {
-  return {std::string("around ") + which + ", by " + num(lo) + " to " + num(hi) + " of it", weight, [=](generator& g) {
+  return {std::string("around ") + which + ", by " + num(lo) + " to " + num(hi) + " of it", weight,
+          [=](generator& g) {
             const double c = centres[g.next() % centres.size()];
             const double d = std::fabs(c) * g.log_uniform(lo, hi);
             return point{g.sign() > 0 ? c + d : c - d, 0};
-          }};
+          },
+          log_in_distance(centres, "|x - c|/|c|, c the nearest centre", true)};
 }
 
 std::vector<double> integers(int from, int to) {
@@ -153,25 +211,6 @@ std::vector<double> lgamma_negative_zeros() {
   }
   return zeros;
 }
-
-struct function_spec {
-  const char* name;
-  double (*unary)(double);
-  double (*binary)(double, double);
-  nelta_test::mpfr_unary reference;
-  nelta_test::mpfr_binary binary_reference;
-  // The largest error, in ulps of the exact value, that the run accepts
-  // unless a region sets its own, and the smallest share of correctly
-  // rounded results (ulp_bounds.hpp).
-  double bound;
-  double correctly_rounded_percent;
-  // Arguments outside the domain, or at poles, are drawn again.
-  bool (*in_domain)(double);
-  std::vector<region> (*regions)();
-};
-
-bool anywhere(double) { return true; }
-bool not_a_pole(double x) { return x > 0 || x != std::floor(x); }
 
 const double dbl_max = std::numeric_limits<double>::max();
 const double dbl_tiny = std::numeric_limits<double>::denorm_min();
@@ -257,45 +296,113 @@ std::vector<region> lgamma_regions() {
 // range, where squaring directly would overflow or underflow.
 std::vector<region> hypot_regions() {
   auto pair = [](double weight, double lo, double hi) {
-    return region{"x, y log-uniform on ±[" + num(lo) + ", " + num(hi) + "]", weight, [=](generator& g) {
+    plot_axis by_x = log_in_magnitude(false);
+    by_x.label = "|x|";
+    return region{"x, y log-uniform on ±[" + num(lo) + ", " + num(hi) + "]", weight,
+                  [=](generator& g) {
                     return point{g.sign() * g.log_uniform(lo, hi), g.sign() * g.log_uniform(lo, hi)};
-                  }};
+                  },
+                  by_x};
   };
   auto ratio = [](double weight, double lo, double hi) {
-    return region{"y/x log-uniform on ±[" + num(lo) + ", " + num(hi) + "]", weight, [=](generator& g) {
+    return region{"y/x log-uniform on ±[" + num(lo) + ", " + num(hi) + "]", weight,
+                  [=](generator& g) {
                     const double x = g.sign() * g.log_uniform(1e-10, 1e10);
                     return point{x, g.sign() * x * g.log_uniform(lo, hi)};
-                  }};
+                  },
+                  {"|y/x|", true, [](const point& p) { return double(std::fabs(p.y / p.x)); }, {}, {"", ""}}};
   };
   return {pair(0.3, 1e-300, 1e300), ratio(0.25, 0.5, 2.0), ratio(0.15, 0x1p-60, 0x1p-45),
           pair(0.1, dbl_tiny, 0x1p-1000), pair(0.1, 0x1p1000, dbl_max),
           {"x, y uniform on [-10, 10]", 0.1,
-           [](generator& g) { return point{g.uniform(-10, 10), g.uniform(-10, 10)}; }}};
+           [](generator& g) { return point{g.uniform(-10, 10), g.uniform(-10, 10)}; }, linear_in_x()}};
 }
 
-bool from_one(double x) { return x >= 1; }
-bool inside_one(double x) { return std::fabs(x) < 1; }
-bool above_minus_one(double x) { return x > -1; }
+// ----- the measured functions -----
 
-function_spec unary(const char* name, double (*f)(double), nelta_test::mpfr_unary ref,
-                    bool (*in_domain)(double), std::vector<region> (*regions)()) {
+bool anywhere(long double) { return true; }
+bool not_a_pole(long double x) { return x > 0 || x != std::floor(x); }
+bool from_one(long double x) { return x >= 1; }
+bool inside_one(long double x) { return std::fabs(x) < 1; }
+bool above_minus_one(long double x) { return x > -1; }
+
+// One measured function.  Its result is handed over widened to long double,
+// which holds a double exactly, and judged at `digits` bits: 53 for a
+// double result, 64 for a long double one.  Adding a function of another
+// type is one more pair of call/reference adaptors below and a row in the
+// table; a bound for its name goes in ulp_bounds.hpp.
+struct function_spec {
+  const char* name;
+  int digits;
+  int arity;
+  long double (*compute)(const point&);
+  void (*reference)(exact&, const point&);
+  // The largest error, in ulps of the exact value, that the run accepts
+  // unless a region sets its own, and the smallest share of correctly
+  // rounded results (ulp_bounds.hpp).
+  double bound;
+  double correctly_rounded_percent;
+  // Arguments outside the domain, or at poles, are drawn again.
+  bool (*in_domain)(long double);
+  std::vector<region> (*regions)();
+  // Why the largest error is more than an ulp, shown when it is; with
+  // `absolute`, the largest absolute error where |result| < 1 follows.
+  const char* note = nullptr;
+  bool absolute = false;
+};
+
+template <double (*F)(double)>
+long double call_double(const point& p) {
+  return F(double(p.x));
+}
+template <double (*F)(double, double)>
+long double call_double2(const point& p) {
+  return F(double(p.x), double(p.y));
+}
+template <nelta_test::mpfr_unary R>
+void reference_unary(exact& out, const point& p) {
+  nelta_test::evaluate(out, R, p.x);
+}
+template <nelta_test::mpfr_binary R>
+void reference_binary(exact& out, const point& p) {
+  nelta_test::evaluate(out, R, p.x, p.y);
+}
+
+template <double (*F)(double), nelta_test::mpfr_unary R>
+function_spec double_unary(const char* name, bool (*in_domain)(long double), std::vector<region> (*regions)(),
+                           const char* note = nullptr, bool absolute = false) {
   const nelta_test::accuracy_bound& b = nelta_test::bound_for(name);
-  return {name, f, nullptr, ref, nullptr, b.ulps, b.correctly_rounded_percent, in_domain, regions};
+  return {name,     53, 1, &call_double<F>, &reference_unary<R>, b.ulps, b.correctly_rounded_percent,
+          in_domain, regions, note, absolute};
+}
+
+template <double (*F)(double, double), nelta_test::mpfr_binary R>
+function_spec double_binary(const char* name, std::vector<region> (*regions)(), const char* note = nullptr) {
+  const nelta_test::accuracy_bound& b = nelta_test::bound_for(name);
+  return {name, 53, 2, &call_double2<F>, &reference_binary<R>, b.ulps, b.correctly_rounded_percent,
+          &anywhere, regions, note};
 }
 
 const function_spec functions[] = {
-    unary("acosh", &nelta_acosh, &mpfr_acosh, &from_one, &acosh_regions),
-    unary("asinh", &nelta_asinh, &mpfr_asinh, &anywhere, &asinh_regions),
-    unary("atanh", &nelta_atanh, &mpfr_atanh, &inside_one, &atanh_regions),
-    unary("cbrt", &nelta_cbrt, &mpfr_cbrt, &anywhere, &cbrt_regions),
-    unary("erf", &nelta_erf, &mpfr_erf, &anywhere, &erf_regions),
-    unary("erfc", &nelta_erfc, &mpfr_erfc, &anywhere, &erfc_regions),
-    unary("expm1", &nelta_expm1, &mpfr_expm1, &anywhere, &expm1_regions),
-    {"hypot", nullptr, &nelta_hypot, nullptr, &mpfr_hypot, nelta_test::bound_for("hypot").ulps,
-     nelta_test::bound_for("hypot").correctly_rounded_percent, &anywhere, &hypot_regions},
-    unary("lgamma", &nelta_lgamma, &nelta_test::mpfr_lgamma_abs, &not_a_pole, &lgamma_regions),
-    unary("log1p", &nelta_log1p, &mpfr_log1p, &above_minus_one, &log1p_regions),
-    unary("tgamma", &nelta_tgamma, &mpfr_gamma, &not_a_pole, &tgamma_regions),
+    double_unary<&nelta_acosh, &mpfr_acosh>("acosh", &from_one, &acosh_regions),
+    double_unary<&nelta_asinh, &mpfr_asinh>("asinh", &anywhere, &asinh_regions),
+    double_unary<&nelta_atanh, &mpfr_atanh>("atanh", &inside_one, &atanh_regions),
+    double_unary<&nelta_cbrt, &mpfr_cbrt>("cbrt", &anywhere, &cbrt_regions),
+    double_unary<&nelta_erf, &mpfr_erf>("erf", &anywhere, &erf_regions,
+                                        "exactly 1 from 5.8000001907 on, where 1 - erf(x) is still about 2 ulp of the "
+                                        "double below 1"),
+    double_unary<&nelta_erfc, &mpfr_erfc>("erfc", &anywhere, &erfc_regions,
+                                          "the approximations for double results err by up to about 1 ulp before the "
+                                          "final rounding"),
+    double_unary<&nelta_expm1, &mpfr_expm1>("expm1", &anywhere, &expm1_regions),
+    double_binary<&nelta_hypot, &mpfr_hypot>("hypot", &hypot_regions,
+                                             "x·sqrt(1 + (y/x)²) in double, five roundings"),
+    double_unary<&nelta_lgamma, &nelta_test::mpfr_lgamma_abs>(
+        "lgamma", &not_a_pole, &lgamma_regions,
+        "tiny result of larger terms near its negative zeros",
+        true),
+    double_unary<&nelta_log1p, &mpfr_log1p>("log1p", &above_minus_one, &log1p_regions),
+    double_unary<&nelta_tgamma, &mpfr_gamma>("tgamma", &not_a_pole, &tgamma_regions),
 };
 
 std::uint64_t seed_of(const char* name) {
@@ -347,8 +454,10 @@ struct stats {
   double sum_ulp = 0;
   double max_ulp = -1;
   point worst{0, 0};
+  // The largest |computed - exact| where |exact| < 1, for the notes.
+  double max_absolute_below_one = 0;
 
-  void add(double err, bool cr, point p) {
+  void add(double err, bool cr, point p, double absolute_below_one = 0) {
     ++count;
     if (cr) ++correctly_rounded;
     if (std::isfinite(err)) {
@@ -359,40 +468,51 @@ struct stats {
       max_ulp = err;
       worst = p;
     }
+    max_absolute_below_one = std::max(max_absolute_below_one, absolute_below_one);
   }
   double mean() const { return finite_errors ? sum_ulp / finite_errors : 0; }
+  double correctly_rounded_ratio() const { return count ? double(correctly_rounded) / count : 0; }
 };
 
-double call(const function_spec& f, point p) { return f.unary ? f.unary(p.x) : f.binary(p.x, p.y); }
+// The exact value rounded to the result's precision, subnormals included.
+long double rounded(const function_spec& f, const exact& value) {
+  return f.digits == 53 ? nelta_test::round_to_double(value) : mpfr_get_ld(value.get(), MPFR_RNDN);
+}
 
-void reference(const function_spec& f, exact& out, point p) {
-  if (f.unary)
-    nelta_test::evaluate(out, f.reference, p.x);
-  else
-    nelta_test::evaluate(out, f.binary_reference, p.x, p.y);
+bool correctly_rounded(const function_spec& f, long double got, const exact& value) {
+  if (f.digits == 53) return nelta_test::correctly_rounded(double(got), value);
+  const long double expected = rounded(f, value);
+  return std::isnan(expected) ? std::isnan(got) : got == expected && std::signbit(got) == std::signbit(expected);
 }
 
 // The error in ulps of the exact value; where the exact value rounds to an
 // infinity, that infinity is the right result and has no error.
-double error_of(double got, const exact& value) {
-  const double rounded = nelta_test::round_to_double(value);
-  if (std::isinf(rounded) && got == rounded) return 0;
-  return nelta_test::ulp_error(got, value);
+double error_of(const function_spec& f, long double got, const exact& value) {
+  if (std::isinf(rounded(f, value)) && got == rounded(f, value)) return 0;
+  return f.digits == 53 ? nelta_test::ulp_error(double(got), value) : nelta_test::ulp_error(got, value);
 }
 
 bool stderr_is_terminal() { return isatty(STDERR_FILENO); }
 
+// Every sample's outcome, in sample order, and the totals.
 struct measured {
   stats total;
   std::vector<stats> by_region;
+  std::vector<double> err;
+  std::vector<long double> got;
+  std::vector<std::array<char, 40>> exact_text;  // only for --dump
 };
 
 // The errors are computed in parallel and summed in sample order, so that
 // the result does not depend on --jobs.
-measured measure_samples(const function_spec& f, const sample_set& set, int jobs, bool progress) {
+measured measure_samples(const function_spec& f, const sample_set& set, int jobs, bool progress, bool texts) {
   const long n = long(set.points.size());
-  std::vector<double> err(n);
+  measured m;
+  m.err.resize(n);
+  m.got.resize(n);
+  if (texts) m.exact_text.resize(n);
   std::vector<char> cr(n);
+  std::vector<double> absolute(n);
   constexpr long stretch = 512;
   const long stretches = (n + stretch - 1) / stretch;
   std::atomic<long> next{0}, done{0};
@@ -400,10 +520,14 @@ measured measure_samples(const function_spec& f, const sample_set& set, int jobs
     exact value;
     for (long s; (s = next++) < stretches;) {
       for (long i = s * stretch; i < std::min(n, (s + 1) * stretch); ++i) {
-        reference(f, value, set.points[i]);
-        const double got = call(f, set.points[i]);
-        err[i] = error_of(got, value);
-        cr[i] = nelta_test::correctly_rounded(got, value);
+        f.reference(value, set.points[i]);
+        const long double got = f.compute(set.points[i]);
+        m.got[i] = got;
+        m.err[i] = error_of(f, got, value);
+        cr[i] = correctly_rounded(f, got, value);
+        const long double near = mpfr_get_ld(value.get(), MPFR_RNDN);
+        if (std::fabs(near) < 1 && std::isfinite(got)) absolute[i] = double(std::fabs(got - near));
+        if (texts) mpfr_snprintf(m.exact_text[i].data(), m.exact_text[i].size(), "%.25Rg", value.get());
       }
       ++done;
     }
@@ -423,11 +547,10 @@ measured measure_samples(const function_spec& f, const sample_set& set, int jobs
   for (auto& t : threads) t.join();
   if (progress) std::fprintf(stderr, "nelta-accuracy: %-6s %ld samples in %.1f s\n", f.name, n, seconds());
 
-  measured m;
   m.by_region.resize(set.regions.size());
   for (long i = 0; i < n; ++i) {
-    m.total.add(err[i], cr[i], set.points[i]);
-    m.by_region[set.region_of[i]].add(err[i], cr[i], set.points[i]);
+    m.total.add(m.err[i], cr[i], set.points[i], absolute[i]);
+    m.by_region[set.region_of[i]].add(m.err[i], cr[i], set.points[i], absolute[i]);
   }
   return m;
 }
@@ -451,27 +574,50 @@ vector_stats measure_vectors(const function_spec& f, const std::string& dir) {
     std::istringstream fields(line);
     std::string a, b, c;
     fields >> a >> b;
-    point p{std::strtod(a.c_str(), nullptr), 0};
-    if (f.binary) {
+    point p{std::strtold(a.c_str(), nullptr), 0};
+    if (f.arity == 2) {
       fields >> c;
-      p.y = std::strtod(b.c_str(), nullptr);
+      p.y = std::strtold(b.c_str(), nullptr);
       b = c;
     }
-    mpfr_set_d(expected.get(), std::strtod(b.c_str(), nullptr), MPFR_RNDN);
-    const double got = call(f, p);
-    out.s.add(error_of(got, expected), nelta_test::correctly_rounded(got, expected), p);
+    mpfr_set_ld(expected.get(), std::strtold(b.c_str(), nullptr), MPFR_RNDN);
+    const long double got = f.compute(p);
+    out.s.add(error_of(f, got, expected), correctly_rounded(f, got, expected), p);
   }
   return out;
 }
 
-std::string hex(double x) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%a", x);
+// ----- formatting -----
+
+std::string hex(const function_spec& f, long double x) {
+  char buf[48];
+  if (f.digits == 53)
+    std::snprintf(buf, sizeof buf, "%a", double(x));
+  else
+    std::snprintf(buf, sizeof buf, "%La", x);
   return buf;
 }
 
-std::string argument(const function_spec& f, point p) {
-  return f.binary ? hex(p.x) + ", " + hex(p.y) : hex(p.x);
+// Shortest decimal that reads back as the same value of the function's type.
+std::string exact_decimal(const function_spec& f, long double x) {
+  char buf[64];
+  const auto r = f.digits == 53 ? std::to_chars(buf, buf + sizeof buf - 1, double(x))
+                                : std::to_chars(buf, buf + sizeof buf - 1, x);
+  *r.ptr = '\0';
+  return buf;
+}
+
+std::string short_decimal(long double x, int digits) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.*Lg", digits, x);
+  return buf;
+}
+
+// Where an error occurs: hex-float with --wide, otherwise a decimal short
+// enough for the table (two arguments get fewer digits each).
+std::string argument(const function_spec& f, point p, bool wide) {
+  if (wide) return f.arity == 2 ? hex(f, p.x) + ", " + hex(f, p.y) : hex(f, p.x);
+  return f.arity == 2 ? short_decimal(p.x, 5) + ", " + short_decimal(p.y, 5) : short_decimal(p.x, 7);
 }
 
 std::string ulps(double e) {
@@ -481,55 +627,68 @@ std::string ulps(double e) {
   return buf;
 }
 
-std::string percent(long part, long whole) {
+std::string percent(const stats& s) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f%%", whole ? 100.0 * part / whole : 0.0);
+  std::snprintf(buf, sizeof buf, "%.2f", 100 * s.correctly_rounded_ratio());
   return buf;
 }
 
 struct row {
   const function_spec* f;
+  std::vector<region> regions;
   measured samples;
   vector_stats vectors;
 };
 
 using table = std::vector<std::vector<std::string>>;
 
-const std::vector<std::string> summary_headings = {
-    "function", "samples", "max ulp", "at x", "mean ulp", "correctly rounded", "glibc vectors",
-    "vectors max ulp", "bound"};
-
-// The function's bound, and the regions' own after it.
-std::string bounds(const function_spec& f) {
-  auto ulps = [](double b) { return num(b); };
-  std::string text = ulps(f.bound);
+// The regions' own bounds, in order, without repeats.
+std::vector<double> own_bounds(const row& r) {
   std::vector<double> own;
-  for (const region& r : f.regions())
-    if (r.bound && std::find(own.begin(), own.end(), r.bound) == own.end()) own.push_back(r.bound);
-  for (size_t i = 0; i < own.size(); ++i) text += (i ? ", " : " (some regions ") + ulps(own[i]);
-  return text + (own.empty() ? "" : ")") + " ulp, " + num(f.correctly_rounded_percent) + "%";
+  for (const region& g : r.regions)
+    if (g.bound && std::find(own.begin(), own.end(), g.bound) == own.end()) own.push_back(g.bound);
+  return own;
 }
 
-table summary(const std::vector<row>& rows) {
-  table t{summary_headings};
+// The function's bound, with the regions' own after it (--wide), or a mark
+// that there are some (--regions lists them).
+std::string bound_text(const row& r, bool wide) {
+  const std::vector<double> own = own_bounds(r);
+  std::string text = num(r.f->bound);
+  if (own.empty()) return text;
+  if (!wide) return text + "*";
+  for (size_t i = 0; i < own.size(); ++i) text += (i ? ", " : " (some regions ") + num(own[i]);
+  return text + ")";
+}
+
+table summary(const std::vector<row>& rows, bool wide) {
+  table t;
+  if (wide)
+    t.push_back({"function", "samples", "max ulp", "at x", "mean ulp", "CR %", "glibc vectors", "glibc max ulp",
+                 "bound", "CR bound"});
+  else
+    t.push_back({"function", "samples", "max ulp", "at x", "mean ulp", "CR %", "glibc max ulp", "bound", "CR bound"});
   for (const row& r : rows) {
     const stats& s = r.samples.total;
-    t.push_back({r.f->name, std::to_string(s.count), ulps(s.max_ulp), argument(*r.f, s.worst), ulps(s.mean()),
-                 percent(s.correctly_rounded, s.count),
-                 r.vectors.found ? std::to_string(r.vectors.s.count) : "-",
-                 r.vectors.found ? ulps(r.vectors.s.max_ulp) : "-", bounds(*r.f)});
+    std::vector<std::string> cells{r.f->name, std::to_string(s.count), ulps(s.max_ulp), argument(*r.f, s.worst, wide),
+                                   ulps(s.mean()), percent(s)};
+    if (wide) cells.push_back(r.vectors.found ? std::to_string(r.vectors.s.count) : "-");
+    cells.push_back(r.vectors.found ? ulps(r.vectors.s.max_ulp) : "-");
+    cells.push_back(bound_text(r, wide));
+    cells.push_back(num(r.f->correctly_rounded_percent));
+    t.push_back(cells);
   }
   return t;
 }
 
-table by_region(const std::vector<row>& rows) {
-  table t{{"function", "region", "samples", "max ulp", "at x", "mean ulp", "correctly rounded"}};
+table by_region(const std::vector<row>& rows, bool wide) {
+  table t{{"function", "region", "samples", "max ulp", "at x", "mean ulp", "CR %", "bound"}};
   for (const row& r : rows) {
-    const std::vector<region> regions = r.f->regions();
-    for (size_t k = 0; k < regions.size(); ++k) {
+    for (size_t k = 0; k < r.regions.size(); ++k) {
       const stats& s = r.samples.by_region[k];
-      t.push_back({r.f->name, regions[k].what, std::to_string(s.count), ulps(s.max_ulp), argument(*r.f, s.worst),
-                   ulps(s.mean()), percent(s.correctly_rounded, s.count)});
+      t.push_back({r.f->name, r.regions[k].what, std::to_string(s.count), ulps(s.max_ulp),
+                   argument(*r.f, s.worst, wide), ulps(s.mean()), percent(s),
+                   num(r.regions[k].bound ? r.regions[k].bound : r.f->bound)});
     }
   }
   return t;
@@ -562,25 +721,246 @@ void print_table(const table& t) {
   for (size_t r = 1; r < t.size(); ++r) line(t[r]);
 }
 
-bool write_csv(const std::string& file, const table& t) {
-  std::ofstream out(file);
-  if (!out) return false;
-  for (const auto& cells : t) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-      const bool quote = cells[i].find(',') != std::string::npos;
-      out << (i ? "," : "") << (quote ? "\"" + cells[i] + "\"" : cells[i]);
+// A line below the table for each function whose largest error is more
+// than an ulp, and one for the regions' own bounds; each within 120 columns.
+void print_notes(const std::vector<row>& rows) {
+  std::vector<std::string> notes;
+  std::string own_text;
+  for (const row& r : rows) {
+    const stats& s = r.samples.total;
+    if (s.max_ulp > 1 && r.f->note) {
+      std::string n = std::string(r.f->name) + ": " + ulps(s.max_ulp) + " ulp: " + r.f->note;
+      if (r.f->absolute) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "; absolute error ≤ %.2g for |result| < 1", s.max_absolute_below_one);
+        n += buf;
+      }
+      notes.push_back(n);
     }
-    out << "\n";
+    const std::vector<double> own = own_bounds(r);
+    if (!own.empty()) {
+      own_text += std::string(own_text.empty() ? "" : "; ") + r.f->name;
+      for (size_t i = 0; i < own.size(); ++i) own_text += (i ? ", " : " ") + num(own[i]);
+    }
   }
-  return bool(out);
+  if (!own_text.empty()) notes.push_back("*: some regions have bounds of their own: " + own_text + " ulp (--regions)");
+  if (notes.empty()) return;
+  std::puts("");
+  for (const std::string& n : notes) std::printf("- %s\n", n.c_str());
 }
 
-int usage(const char* problem) {
+// ----- files: CSV, the dump, the plots -----
+
+std::string csv_number(double v, bool present = true) {
+  if (!present) return "";
+  char buf[40];
+  *std::to_chars(buf, buf + sizeof buf - 1, v).ptr = '\0';
+  return buf;
+}
+
+std::string csv_text(const std::string& s) {
+  if (s.find_first_of(",\"\n") == std::string::npos) return s;
+  std::string q = "\"";
+  for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}
+
+// Numbers as numbers: ratios rather than percentages, x exact in shortest
+// decimal, and an empty cell where there is no value.
+table csv_summary(const std::vector<row>& rows) {
+  table t{{"function", "digits", "samples", "max_ulp", "x", "y", "mean_ulp", "correctly_rounded", "vectors",
+           "vectors_max_ulp", "bound_ulp", "bound_correctly_rounded"}};
+  for (const row& r : rows) {
+    const stats& s = r.samples.total;
+    t.push_back({r.f->name, std::to_string(r.f->digits), std::to_string(s.count), csv_number(s.max_ulp),
+                 exact_decimal(*r.f, s.worst.x), r.f->arity == 2 ? exact_decimal(*r.f, s.worst.y) : "",
+                 csv_number(s.mean()), csv_number(s.correctly_rounded_ratio()),
+                 r.vectors.found ? std::to_string(r.vectors.s.count) : "",
+                 csv_number(r.vectors.s.max_ulp, r.vectors.found), csv_number(r.f->bound),
+                 csv_number(r.f->correctly_rounded_percent / 100)});
+  }
+  return t;
+}
+
+table csv_regions(const std::vector<row>& rows) {
+  table t{{"function", "region", "samples", "max_ulp", "x", "y", "mean_ulp", "correctly_rounded", "bound_ulp"}};
+  for (const row& r : rows) {
+    for (size_t k = 0; k < r.regions.size(); ++k) {
+      const stats& s = r.samples.by_region[k];
+      t.push_back({r.f->name, r.regions[k].what, std::to_string(s.count), csv_number(s.max_ulp),
+                   exact_decimal(*r.f, s.worst.x), r.f->arity == 2 ? exact_decimal(*r.f, s.worst.y) : "",
+                   csv_number(s.mean()), csv_number(s.correctly_rounded_ratio()),
+                   csv_number(r.regions[k].bound ? r.regions[k].bound : r.f->bound)});
+    }
+  }
+  return t;
+}
+
+void write_csv(std::FILE* out, const table& t) {
+  for (const auto& cells : t) {
+    for (size_t i = 0; i < cells.size(); ++i) std::fprintf(out, "%s%s", i ? "," : "", csv_text(cells[i]).c_str());
+    std::fputc('\n', out);
+  }
+}
+
+const char dump_heading[] = "function\tregion\tx\tx_hex\ty\ty_hex\tresult\tresult_hex\texact\tulp_error\n";
+
+// Every sample of one function, in sample order.
+void write_dump(std::FILE* out, const row& r, const sample_set& set) {
+  const function_spec& f = *r.f;
+  for (size_t i = 0; i < set.points.size(); ++i) {
+    const point& p = set.points[i];
+    const std::string y = f.arity == 2 ? exact_decimal(f, p.y) + "\t" + hex(f, p.y) : "\t";
+    std::fprintf(out, "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%.6g\n", f.name, r.regions[set.region_of[i]].what.c_str(),
+                 exact_decimal(f, p.x).c_str(), hex(f, p.x).c_str(), y.c_str(),
+                 exact_decimal(f, r.samples.got[i]).c_str(), hex(f, r.samples.got[i]).c_str(),
+                 r.samples.exact_text[i].data(), r.samples.err[i]);
+  }
+}
+
+// Whether `program` is an executable file in a directory of PATH.
+bool on_path(const char* program) {
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  std::string dirs = path;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = dirs.find(':', start);
+    const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string file = (dir.empty() ? "." : dir) + "/" + program;
+    if (access(file.c_str(), X_OK) == 0) return true;
+    if (end == std::string::npos) return false;
+    start = end + 1;
+  }
+}
+
+// A string for a gnuplot script, in single quotes (which take no escapes
+// but a doubled quote).
+std::string gnuplot_string(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("''") : std::string(1, c);
+  return q + "'";
+}
+
+// The size of each panel of a plot, in pixels, and the number of panels a
+// row: a function's PNG is columns·panel_width by rows·panel_height.
+constexpr int panel_width = 600, panel_height = 400, panels_per_row = 3;
+
+// One PNG per function: a panel per region with the error of every sample
+// against x (log-scale where the region is log-uniform), drawn in two colours
+// where the region has two sides, and the region's bound as a dashed line.
+// Errors above 4 ulp put the panel's error axis on a log scale, with the
+// errors below 1e-3 ulp drawn at 1e-3.  Returns false if gnuplot failed.
+bool plot(const row& r, const sample_set& set, const std::string& dir) {
+  const size_t n = r.regions.size();
+  const size_t columns = std::min<size_t>(n, panels_per_row), rows = (n + columns - 1) / columns;
+  const std::string file = dir + "/" + r.f->name + ".png";
+  std::FILE* gp = popen("gnuplot", "w");
+  if (!gp) return false;
+  std::fprintf(gp, "set terminal pngcairo noenhanced size %zu,%zu font ',9'\nset encoding utf8\nset output %s\n",
+               columns * panel_width, rows * panel_height, gnuplot_string(file).c_str());
+  std::fprintf(gp, "set multiplot layout %zu,%zu title %s\n", rows, columns,
+               gnuplot_string(std::string(r.f->name) + ": error in ulps of the exact value against MPFR, " +
+                              std::to_string(set.points.size()) + " samples")
+                   .c_str());
+  std::fprintf(gp, "set key top center horizontal opaque\nset grid\nset ylabel 'ulp'\nset autoscale xfix\n");
+  for (size_t k = 0; k < n; ++k) {
+    const region& g = r.regions[k];
+    const stats& s = r.samples.by_region[k];
+    const double bound = g.bound ? g.bound : r.f->bound;
+    const double top = std::max(bound, std::isfinite(s.max_ulp) ? s.max_ulp : 0);
+    const bool log_error = top > 4;
+    constexpr double floor_ulp = 1e-3;
+    // The points of each side as an inline data block.  A log axis over
+    // less than two decades would have no tics; such a panel is linear.
+    double lowest = INFINITY, highest = 0;
+    for (size_t i = 0; i < set.points.size(); ++i) {
+      if (set.region_of[i] != int(k)) continue;
+      const double at = g.axis.abscissa(set.points[i]);
+      if (at > 0) lowest = std::min(lowest, at), highest = std::max(highest, at);
+    }
+    const bool log_x = g.axis.log && highest > 100 * lowest;
+    long counts[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+      std::fprintf(gp, "$side%d << EOD\n", side);
+      for (size_t i = 0; i < set.points.size(); ++i) {
+        if (set.region_of[i] != int(k) || !std::isfinite(r.samples.err[i])) continue;
+        const point& p = set.points[i];
+        if (int(g.axis.second_side && g.axis.second_side(p)) != side) continue;
+        const double at = g.axis.abscissa(p);
+        if (log_x && !(at > 0)) continue;
+        const double err = log_error ? std::max(r.samples.err[i], floor_ulp) : r.samples.err[i];
+        std::fprintf(gp, "%.17g %.9g\n", at, err);
+        ++counts[side];
+      }
+      std::fprintf(gp, "EOD\n");
+    }
+    // Headroom above the bound and the points for the key.
+    std::fprintf(gp, "set title %s\nset xlabel %s\n%s\n", gnuplot_string(g.what + " (max " + ulps(s.max_ulp) + " ulp)").c_str(),
+                 gnuplot_string(g.axis.label).c_str(),
+                 log_x ? "set logscale x; set format x '%.0e'" : "unset logscale x; set format x '%g'");
+    if (log_error)
+      std::fprintf(gp, "set logscale y; set yrange [%g:%g]; set format y '%%.0e'\n", floor_ulp, top * 1000);
+    else
+      std::fprintf(gp, "unset logscale y; set yrange [0:%g]; set format y '%%g'\n", top * 1.3);
+    std::string plots;
+    const char* colours[2] = {"#1f5fa8", "#e07b00"};
+    for (int side = 0; side < 2; ++side) {
+      if (counts[side] == 0) continue;
+      const std::string name = g.axis.second_side ? g.axis.side_names[side] : std::string("samples");
+      plots += "$side" + std::to_string(side) + " using 1:2 with points pt 7 ps 0.25 lc rgb '" + colours[side] +
+               "' title " + gnuplot_string(name) + ", ";
+    }
+    char line[96];
+    std::snprintf(line, sizeof line, "%.17g with lines dt 2 lw 1.5 lc rgb '#c00000' title %s", bound,
+                  gnuplot_string("bound " + num(bound) + " ulp").c_str());
+    std::fprintf(gp, "plot %s%s\n", plots.c_str(), line);
+  }
+  std::fprintf(gp, "unset multiplot\n");
+  return pclose(gp) == 0;
+}
+
+// ----- command line -----
+
+const char help_text[] =
+    "Usage: nelta-accuracy [OPTION]...\n"
+    "\n"
+    "Measure the transcendental functions of libnelta_math_c99 against MPFR (256\n"
+    "bits) on fixed sample sets and on glibc's test vectors, print a Markdown\n"
+    "table of the errors in ulps, and exit 1 if a function exceeds its bound.\n"
+    "\n"
+    "  --quick          few samples (3000 per function) and no progress report\n"
+    "  --samples N      samples per function (default 200000)\n"
+    "  --function NAME  only this function\n"
+    "  --jobs N         threads (default: one per core); results do not depend on it\n"
+    "  --regions        also a table of every region of each sample set\n"
+    "  --wide           x in hex-float, the vector count and the regions' own bounds\n"
+    "                   in the table (wider than 120 columns)\n"
+    "  --vectors DIR    glibc's vectors (default: test/data/glibc-vectors in the\n"
+    "                   source tree)\n"
+    "  --csv FILE       the table in CSV, with numbers as numbers: ratios, exact x,\n"
+    "                   empty cells for what is missing (with --regions: the\n"
+    "                   regions' table)\n"
+    "  --dump FILE      every sample, tab-separated: function, region, x and y in\n"
+    "                   decimal and hex-float, result, exact value, ulp error\n"
+    "  --plot DIR       a PNG per function in DIR (made if missing) of the error\n"
+    "                   against x, a panel per region; needs gnuplot\n"
+    "  -h, --help       show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
+    "Columns: max ulp is the largest |computed - exact| in ulps of the exact\n"
+    "value, at x; CR % is the share of results that are correctly rounded;\n"
+    "glibc max ulp is the largest error on glibc's vectors, in ulps of their\n"
+    "correctly rounded values; bound and CR bound are what the run enforces.\n"
+    "\n"
+    "Exit status: 0 when every function is within its bounds, 1 when one is\n"
+    "not, 2 for a bad option or a file that cannot be written.\n";
+
+int usage(const std::string& problem) {
   std::fprintf(stderr,
                "nelta-accuracy: %s\n"
-               "usage: nelta-accuracy [--quick] [--function NAME] [--samples N] [--csv FILE]\n"
-               "                      [--vectors DIR] [--jobs N] [--regions]\n",
-               problem);
+               "Try 'nelta-accuracy --help' for more information.\n",
+               problem.c_str());
   return 2;
 }
 
@@ -593,101 +973,166 @@ bool parse_count(const char* text, long& out, long max) {
   return true;
 }
 
+struct closer {
+  void operator()(std::FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+using file_ptr = std::unique_ptr<std::FILE, closer>;
+
+// Opens `path` for writing, or says why not.
+file_ptr open_output(const std::string& path, const char* option, std::string& problem) {
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) problem = std::string("cannot write ") + option + " file '" + path + "': " + std::strerror(errno);
+  return file_ptr(f);
+}
+
+// Makes `dir` if it is missing, and checks that it is a writable directory.
+std::string prepare_plot_directory(const std::string& dir) {
+  struct stat st;
+  if (stat(dir.c_str(), &st) != 0 && mkdir(dir.c_str(), 0777) != 0)
+    return "cannot make --plot directory '" + dir + "': " + std::strerror(errno);
+  if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "--plot '" + dir + "' is not a directory";
+  if (access(dir.c_str(), W_OK) != 0) return "cannot write in --plot directory '" + dir + "'";
+  if (!on_path("gnuplot"))
+    return "--plot needs gnuplot, which is not on the PATH (Debian: apt-get install gnuplot-nox; "
+           "tools/dev installs it)";
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool quick = false, regions = false;
+  bool quick = false, regions = false, wide = false;
   long samples = 0, jobs = std::max(1u, std::thread::hardware_concurrency());
-  std::string only, csv, vectors = NELTA_SOURCE_DIR "/../shared/glibc-vectors";
+  std::string only, csv, dump, plot_dir, vectors = NELTA_SOURCE_DIR "/test/data/glibc-vectors";
   bool vectors_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (a == "--quick") {
+    if (a == "--help" || a == "-h") {
+      std::fputs(help_text, stdout);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("nelta-accuracy (nelta math) %s\n", NELTA_MATH_VERSION);
+      return 0;
+    } else if (a == "--quick") {
       quick = true;
     } else if (a == "--regions") {
       regions = true;
-    } else if (a == "--function" || a == "--samples" || a == "--csv" || a == "--vectors" || a == "--jobs") {
+    } else if (a == "--wide") {
+      wide = true;
+    } else if (a == "--function" || a == "--samples" || a == "--csv" || a == "--vectors" || a == "--jobs" ||
+               a == "--dump" || a == "--plot") {
       const char* v = value();
-      if (!v) return usage((a + " needs a value").c_str());
+      if (!v || !*v) return usage(a + " needs a value");
       if (a == "--function") {
         only = v;
       } else if (a == "--samples") {
         if (!parse_count(v, samples, 100000000))
-          return usage(("--samples wants a whole number from 1 to 100000000, not '" + std::string(v) + "'").c_str());
+          return usage("--samples wants a whole number from 1 to 100000000, not '" + std::string(v) + "'");
       } else if (a == "--jobs") {
         if (!parse_count(v, jobs, 1024))
-          return usage(("--jobs wants a whole number from 1 to 1024, not '" + std::string(v) + "'").c_str());
+          return usage("--jobs wants a whole number from 1 to 1024, not '" + std::string(v) + "'");
       } else if (a == "--csv") {
         csv = v;
+      } else if (a == "--dump") {
+        dump = v;
+      } else if (a == "--plot") {
+        plot_dir = v;
       } else {
         vectors = v;
         vectors_given = true;
       }
     } else {
-      return usage(("unknown option '" + a + "'").c_str());
+      return usage("unknown option '" + a + "'");
     }
   }
   if (samples == 0) samples = quick ? 3000 : 200000;
 
+  // Everything that can fail is checked before the run.
   std::vector<const function_spec*> chosen;
   for (const function_spec& f : functions)
     if (only.empty() || only == f.name) chosen.push_back(&f);
   if (chosen.empty()) {
     std::string names;
     for (const function_spec& f : functions) names += std::string(names.empty() ? "" : ", ") + f.name;
-    return usage(("unknown function '" + only + "' (one of " + names + ")").c_str());
+    return usage("unknown function '" + only + "' (one of " + names + ")");
   }
   {
     std::ifstream probe(vectors + "/README.md");
     if (!probe) {
-      if (vectors_given) return usage(("no glibc vectors in '" + vectors + "'").c_str());
+      if (vectors_given) return usage("no glibc vectors in '" + vectors + "'");
       std::fprintf(stderr, "nelta-accuracy: no glibc vectors in %s; measuring the samples only\n",
                    vectors.c_str());
       vectors.clear();
     }
   }
+  std::string problem;
+  file_ptr csv_file, dump_file;
+  if (!csv.empty() && !(csv_file = open_output(csv, "--csv", problem))) return usage(problem);
+  if (!dump.empty() && !(dump_file = open_output(dump, "--dump", problem))) return usage(problem);
+  if (!plot_dir.empty() && !(problem = prepare_plot_directory(plot_dir)).empty()) return usage(problem);
 
+  if (dump_file) std::fputs(dump_heading, dump_file.get());
   std::vector<row> rows;
+  bool plots_made = true;
   for (const function_spec* f : chosen) {
-    row r{f, measure_samples(*f, samples_for(*f, samples), int(jobs), !quick), {}};
+    const sample_set set = samples_for(*f, samples);
+    row r{f, set.regions, measure_samples(*f, set, int(jobs), !quick, bool(dump_file)), {}};
     if (!vectors.empty()) r.vectors = measure_vectors(*f, vectors);
-    rows.push_back(r);
+    if (dump_file) write_dump(dump_file.get(), r, set);
+    if (!plot_dir.empty() && !plot(r, set, plot_dir)) {
+      std::fprintf(stderr, "nelta-accuracy: gnuplot failed on the plot of %s\n", f->name);
+      plots_made = false;
+    }
+    // Only the totals are needed from here on.
+    r.samples.err = {};
+    r.samples.got = {};
+    r.samples.exact_text = {};
+    rows.push_back(std::move(r));
   }
-  const table t = regions ? by_region(rows) : summary(rows);
-  print_table(t);
+  print_table(summary(rows, wide));
+  print_notes(rows);
+  if (regions) {
+    std::puts("");
+    print_table(by_region(rows, wide));
+  }
   std::fflush(stdout);
-  if (!csv.empty() && !write_csv(csv, t)) {
-    std::fprintf(stderr, "nelta-accuracy: cannot write '%s'\n", csv.c_str());
-    return 2;
+  if (csv_file) write_csv(csv_file.get(), regions ? csv_regions(rows) : csv_summary(rows));
+  for (auto* f : {&csv_file, &dump_file}) {
+    if (*f && (std::ferror(f->get()) || std::fclose(f->release()) != 0)) {
+      std::fprintf(stderr, "nelta-accuracy: writing %s failed\n", f == &csv_file ? csv.c_str() : dump.c_str());
+      return 2;
+    }
   }
+  if (!plots_made) return 2;
 
   bool within = true;
   for (const row& r : rows) {
-    const std::vector<region> regions = r.f->regions();
     double loosest = r.f->bound;
-    for (size_t k = 0; k < regions.size(); ++k) {
-      const double bound = regions[k].bound ? regions[k].bound : r.f->bound;
+    for (size_t k = 0; k < r.regions.size(); ++k) {
+      const double bound = r.regions[k].bound ? r.regions[k].bound : r.f->bound;
       loosest = std::max(loosest, bound);
       const stats& s = r.samples.by_region[k];
       if (s.max_ulp <= bound) continue;
       within = false;
       std::fprintf(stderr, "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (%s)\n", r.f->name,
-                   ulps(s.max_ulp).c_str(), argument(*r.f, s.worst).c_str(), ulps(bound).c_str(),
-                   regions[k].what.c_str());
+                   ulps(s.max_ulp).c_str(), argument(*r.f, s.worst, true).c_str(), ulps(bound).c_str(),
+                   r.regions[k].what.c_str());
     }
     const stats& all = r.samples.total;
     if (100.0 * all.correctly_rounded < r.f->correctly_rounded_percent * all.count) {
       within = false;
-      std::fprintf(stderr, "nelta-accuracy: %s: %s correctly rounded, below the bound of %g%%\n", r.f->name,
-                   percent(all.correctly_rounded, all.count).c_str(), r.f->correctly_rounded_percent);
+      std::fprintf(stderr, "nelta-accuracy: %s: %s%% correctly rounded, below the bound of %g%%\n", r.f->name,
+                   percent(all).c_str(), r.f->correctly_rounded_percent);
     }
     // The vectors mix all regions; against their correctly rounded values the
     // error can be half an ulp more.
     if (r.vectors.found && r.vectors.s.max_ulp > loosest + 0.5) {
       within = false;
       std::fprintf(stderr, "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (glibc vectors)\n",
-                   r.f->name, ulps(r.vectors.s.max_ulp).c_str(), argument(*r.f, r.vectors.s.worst).c_str(),
+                   r.f->name, ulps(r.vectors.s.max_ulp).c_str(), argument(*r.f, r.vectors.s.worst, true).c_str(),
                    ulps(loosest + 0.5).c_str());
     }
   }
