@@ -4,12 +4,11 @@
 // through __cxa_guard_acquire: a thread that meets another one there waits on
 // a futex (which can leave EAGAIN in errno), and a signal handler that comes
 // back into the same static aborts the process.  This program defines
-// __cxa_guard_acquire itself, so that the library's calls of it come here
-// first, and counts them while every exported function runs on every path
-// after load: in each rounding mode, with subnormals flushed, and over
-// arguments spread across all binades.  Every call into the runtime's guard
-// either fills a static or waits for one, so the count must stay 0.
-#include <cxxabi.h>
+// __cxa_guard_acquire itself (guard_hook.cpp), so that the library's calls of
+// it come here first, and counts them while every exported function runs on
+// every path after load: in each rounding mode, with subnormals flushed, and
+// over arguments spread across all binades.  Every call into the runtime's
+// guard either fills a static or waits for one, so the count must stay 0.
 #include <dlfcn.h>
 #include <xmmintrin.h>
 
@@ -20,39 +19,29 @@
 
 #include "checks.hpp"
 #include "every_path.hpp"
+#include "guard_hook.hpp"
 #include "guarded_static_fixture.h"
 #include "nelta/math/tr1.h"
 #include "splitmix64.hpp"
 
 namespace {
 
+using namespace nelta_test;
+
 std::atomic<bool> counting{false};
 std::atomic<int> acquisitions{0};
 
-using acquire_function = int (*)(__cxxabiv1::__guard*);
-
-}  // namespace
-
-namespace __cxxabiv1 {
-extern "C" int __cxa_guard_acquire(__guard* guard) {
-  static std::atomic<acquire_function> runtime_acquire{nullptr};  // constant-initialised
-  acquire_function acquire = runtime_acquire.load();
-  if (acquire == nullptr) {
-    acquire = reinterpret_cast<acquire_function>(dlsym(RTLD_NEXT, "__cxa_guard_acquire"));
-    runtime_acquire.store(acquire);
-  }
+void count(int) {
   if (counting.load()) acquisitions.fetch_add(1);
-  return acquire(guard);
 }
-}  // namespace __cxxabiv1
-
-namespace {
-
-using namespace nelta_test;
 
 class GuardAcquisitions : public ::testing::Test {
  protected:
-  void SetUp() override { acquisitions = 0; }
+  void SetUp() override {
+    acquisitions = 0;
+    guard_acquire_hook = count;
+  }
+  void TearDown() override { guard_acquire_hook = nullptr; }
 };
 
 // Where the count first rose, if it did.
@@ -74,8 +63,7 @@ struct first_rise {
 // is filled at its first call, through one acquisition, and not again.  The
 // lookup that binds the library's calls also finds this definition.
 TEST_F(GuardAcquisitions, CountTheFillOfAStaticInASharedLibrary) {
-  EXPECT_EQ(dlsym(RTLD_DEFAULT, "__cxa_guard_acquire"),
-            reinterpret_cast<void*>(&__cxxabiv1::__cxa_guard_acquire));
+  EXPECT_EQ(dlsym(RTLD_DEFAULT, "__cxa_guard_acquire"), guard_acquire_definition());
   counting = true;
   const int first = nelta_guarded_static_fixture();
   const int after_first = acquisitions;
