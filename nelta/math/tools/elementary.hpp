@@ -35,10 +35,10 @@ inline long double sin(long double x) { return ::sinl(x); }
 #else
 
 // The library's own, in libs/math/src/elementary/.
+long double exp(long double x);
 long double sin(long double x);
 
 // Not yet the library's own: the platform's, until each is built.
-inline long double exp(long double x) { return ::expl(x); }
 inline long double log(long double x) { return ::logl(x); }
 inline long double log1p(long double x) { return ::log1pl(x); }
 inline double log1p(double x) { return ::log1p(x); }
