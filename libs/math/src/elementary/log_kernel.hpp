@@ -26,16 +26,19 @@
 // error far below that is a small relative one.
 //
 // Fast path (128-bit), error budget in units of 2^-126 (u):
-//   P: degree 6; truncation <= |y|^7 / 8 / (1 - |y|) <= 2^-121.9; Horner with
-//      coefficients truncated (< 1 u each) and floored products (< 1 u
-//      each), damped by |y| per step: < 2.0001 u; an error of y itself
-//      (< 2^-126 when m has more than 64 bits) moves P by < 2^-127.
-//      So |P - ln(1 + y)/y| < 2^-121 relative.
-//   near 1: |y| P normalised, one floored product: err < 2^-121 * 2^128 +
-//      2^3 < 2^8 units of the 128-bit result.
+//   P: degree 6, truncation <= |y|^7 / 8 / (1 - |y|) <= 2^-121.9.  Horner
+//      on |y| in mixed widths (log1p_ratio): acc_6..acc_3 in 64 bits at
+//      2^-64, each step floored and its coefficient truncated, so acc_3 is
+//      within 2.0001 * 2^-64, which reaches P times |y|^3: 2^-113.99; the
+//      wider steps below add < 2^-126.  An error of y itself (< 2^-126 when
+//      m has more than 64 bits) moves P by < 2^-127.
+//      So |P - ln(1 + y)/y| < 2^-113.8 relative.
+//   near 1: |y| P normalised, one floored product: err < 2^-113.8 * 2^128 +
+//      2^2 < 2^15 units of the 128-bit result.
 //   T = L1 + L2 + y P at 2^-126: L1, L2 rounded (0.5 u each), y P floored
-//      (1 u), y's own error (1 u), and for a truncated m (log1p of a huge x)
-//      ln of its relative error 2^-127 (0.5 u): |T - exact| < 4 u.
+//      (1 u) and off by P's error (< 0.1 u, as |y| < 2^-17), y's own error
+//      (1 u), and for a truncated m (log1p of a huge x) ln of its relative
+//      error 2^-127 (0.5 u): |T - exact| < 4 u.
 //   S = e' ln 2 + T at 2^-113 (|S| < 2^14): ln 2 truncated at 2^-128 (0.26
 //      of 2^-128, times |e'| <= 2^14.01), the product floored, T floored at
 //      2^-113: < 2.2 units of 2^-113, so 3.
@@ -1167,14 +1170,8 @@ inline u256 shift_right_signed(const u256& a, int n) {  // floor(a / 2^n)
   return is_negative(a) ? complement(complement(a) >> n) : a >> n;
 }
 
-// floor(a * b / 2^width) of signed a, b: the unsigned product's high half,
+// floor(a * b / 2^256) of signed a, b: the unsigned product's high half,
 // corrected for each negative factor.
-inline u128 mul_high_signed(u128 a, u128 b) {
-  u128 r = mul_high(a, b);
-  if (is_negative(a)) r -= b;
-  if (is_negative(b)) r -= a;
-  return r;
-}
 inline u256 mul_high_signed(const u256& a, const u256& b) {
   u256 r = mul_high(a, b);
   if (is_negative(a)) r = r - b;
@@ -1199,26 +1196,48 @@ inline u256 mul_shift(const u256& a, u64 r, int shift) {
 inline u128 entry_value(const log_table_entry& e) { return (static_cast<u128>(e.high) << 64) | e.low; }
 inline u256 entry_value(const u64 (&e)[4]) { return u256{{e[0], e[1], e[2], e[3]}}; }
 
-// x = 2^exponent * (1 + y) / (r1 * r2), y in two's complement at 2^-127
-// (fast) or 2^-255 (accurate); see the method above.
-template <class M>
-struct log_reduction {
+// x = 2^exponent * (1 + y) / (r1 * r2); see the method above.  The fast
+// path keeps y's sign and |y| at 2^-127, the accurate one y in two's
+// complement at 2^-255.
+struct log_reduction_fast {
   int exponent;
   int i;
   int j;
-  M y;
+  bool negative;
+  u128 y;
+};
+struct log_reduction_accurate {
+  int exponent;
+  int i;
+  int j;
+  u256 y;
 };
 
-inline log_reduction<u128> reduce(u128 m, int e) {
+// For a significand of 64 bits, m * R1 and then * R2 are exact in 128 bits.
+inline log_reduction_fast reduce(u64 m, int e) {
+  const int i = static_cast<int>(((m >> 54) + 1) >> 1) - 256;
+  const u128 a = static_cast<u128>(m) * log_stage1[i].r;  // 1 + y1 at 2^-79, < 2^80
+  const u128 y1_rounded = a - (static_cast<u128>(1) << 79) + (static_cast<u128>(1) << 62);
+  const int j = static_cast<int>(static_cast<i128>(y1_rounded) >> 63);
+  const u64 r2 = log_stage2[j + stage2_centre].r;
+  const u128 w = static_cast<u128>(low(a)) * r2 + (static_cast<u128>(high(a) * r2) << 64);  // at 2^-112
+  const u128 one = static_cast<u128>(1) << 112;
+  const bool negative = w < one;
+  return {e + (i >= fold_from ? 1 : 0), i, j, negative, (negative ? one - w : w - one) << 15};
+}
+
+// For 128 bits (log1p), each product floored at 2^-127: y within 2^-126 below.
+inline log_reduction_fast reduce(u128 m, int e) {
   const int i = static_cast<int>(((m >> 118) + 1) >> 1) - 256;
   const u128 a = mul_shift(m, log_stage1[i].r, 16);  // 1 + y1 at 2^-127
   const u128 y1 = a - one_127;
   const int j = static_cast<int>(static_cast<i128>(shift_right_signed(y1 + (static_cast<u128>(1) << 110), 111)));
   const u128 w = mul_shift(a, log_stage2[j + stage2_centre].r, 33);
-  return {e + (i >= fold_from ? 1 : 0), i, j, w - one_127};
+  const bool negative = w < one_127;
+  return {e + (i >= fold_from ? 1 : 0), i, j, negative, negative ? one_127 - w : w - one_127};
 }
 
-inline log_reduction<u256> reduce(const u256& m, int e) {
+inline log_reduction_accurate reduce(const u256& m, int e) {
   const int i = static_cast<int>(((m.limb[3] >> 54) + 1) >> 1) - 256;
   const u256 one_255 = u256{{0, 0, 0, u64{1} << 63}};
   const u256 a = mul_shift(m, log_stage1[i].r, 16);  // 1 + y1 at 2^-255
@@ -1229,14 +1248,27 @@ inline log_reduction<u256> reduce(const u256& m, int e) {
   return {e + (i >= fold_from ? 1 : 0), i, j, w - one_255};
 }
 
-// P(y) = ln(1 + y) / y at 2^-126, y at 2^-128 (two's complement).
-inline u128 log1p_ratio(u128 y) {
-  constexpr u128 one = static_cast<u128>(1) << 126;
-  // (-1)^k / (k + 1), truncated
-  constexpr u128 c[7] = {one, -(one / 2), one / 3, -(one / 4), one / 5, -(one / 6), one / 7};
-  u128 p = c[6];
-  for (int k = 5; k >= 0; --k) p = c[k] + mul_high_signed(p, y);
-  return p;
+// P(y) = ln(1 + y) / y at 2^-127, from u = |y| at 2^-144 and y's sign.
+// Horner on u with every partial sum positive, acc_k = 1/(k + 1) -+ u acc_{k+1}
+// (- for y > 0).  Mixed widths, each as wide as its error reaches P through
+// u^k: acc_6..acc_3 in 64 bits at 2^-64 (from |y| at 2^-80), acc_2 and acc_1
+// at 2^-128, acc_0 at 2^-127.
+inline u128 log1p_ratio(u128 u, bool negative) {
+  const u64 u_high = high(u);
+  const auto step64 = [&](u64 c, u64 acc) {
+    const u64 t = high(static_cast<u128>(u_high) * acc) >> 16;
+    return negative ? c + t : c - t;
+  };
+  const u64 acc3 = step64(u64{1} << 62,  // 1/4
+                          step64(0x3333333333333333u,  // 1/5
+                                 step64(0x2aaaaaaaaaaaaaaau, 0x2492492492492492u)));  // 1/6, 1/7
+  const u128 t2 = ((static_cast<u128>(high(u)) * acc3) >> 16) + ((static_cast<u128>(low(u)) * acc3) >> 80);
+  const u128 third = ~static_cast<u128>(0) / 3;  // floor(2^128 / 3)
+  const u128 acc2 = negative ? third + t2 : third - t2;
+  const u128 t1 = mul_high(u, acc2) >> 16;
+  const u128 acc1 = negative ? one_127 + t1 : one_127 - t1;  // 1/2 at 2^-128
+  const u128 t0 = mul_high(u, acc1) >> 17;
+  return negative ? one_127 + t0 : one_127 - t0;
 }
 
 // The same at 2^-254, y at 2^-256.
@@ -1254,12 +1286,11 @@ inline u256 log1p_ratio(const u256& y) {
 // error of err_units at that scale.
 template <class M>
 log_approximation<M> normalise(const M& sum, int scale, u64 err_units) {
-  using traits = mantissa_traits<M>;
-  const M mag = log_detail::magnitude(sum);
-  const int c = log_detail::leading_zeros(mag);
+  const M mag = magnitude(sum);
+  const int c = leading_zeros(mag);
   M err{};
   std::memcpy(&err, &err_units, sizeof err_units);
-  return {log_detail::is_negative(sum), traits::width - 1 - scale - c, mag << c, err << c};
+  return {is_negative(sum), mantissa_traits<M>::width - 1 - scale - c, mag << c, err << c};
 }
 
 // e' ln 2 + L1 + L2 + y P(y) in two's complement at 2^-scale, within err
@@ -1271,18 +1302,17 @@ struct log_sum {
   u64 err;
 };
 
-inline log_sum<u128> table_sum(const log_reduction<u128>& r, u128 p) {
-  const u128 y_abs = magnitude(r.y);
-  const u128 yp = mul_high(y_abs << 1, p);  // |y| P(y) at 2^-126
+inline log_sum<u128> table_sum(const log_reduction_fast& r, u128 p) {
+  const u128 yp = mul_high(r.y, p);  // |y| P(y) at 2^-126
   const u128 t = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +
-                 (is_negative(r.y) ? -yp : yp);
+                 (r.negative ? -yp : yp);
   if (r.exponent == 0) return {t, 126, 4};
   const u64 k = static_cast<u64>(r.exponent < 0 ? -r.exponent : r.exponent);
   const u128 k_ln2 = mul_shift(ln2_fast, k, 15);  // |e'| ln 2 at 2^-113
   return {(r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(t, 13), 113, 3};
 }
 
-inline log_sum<u256> table_sum(const log_reduction<u256>& r, const u256& p) {
+inline log_sum<u256> table_sum(const log_reduction_accurate& r, const u256& p) {
   const u256 y_abs = magnitude(r.y);
   const u256 yp = mul_high(y_abs << 1, p);  // at 2^-254
   const u256 t = entry_value(log_stage1_accurate[r.i]) +
@@ -1294,45 +1324,53 @@ inline log_sum<u256> table_sum(const log_reduction<u256>& r, const u256& p) {
   return {(r.exponent < 0 ? negate(k_ln2) : k_ln2) + shift_right_signed(t, 13), 241, 3};
 }
 
-inline bool near_one(const log_reduction<u128>& r) {
-  return r.exponent == 0 && (r.i == 0 || r.i == 256) && r.j == 0;
-}
-inline bool near_one(const log_reduction<u256>& r) {
+// Both table entries zero, and no multiple of ln 2: x within 2^-17 of 1.
+template <class R>
+bool near_one(const R& r) {
   return r.exponent == 0 && (r.i == 0 || r.i == 256) && r.j == 0;
 }
 
-// y P(y) normalised, y != 0 (y at 2^-(width - 1), P at 2^-(width - 2)).
+// |y| P(y) normalised, y != 0: |y| at 2^-(width - 1), P at 2^-p_scale.
 template <class M>
-log_approximation<M> near_one_product(const M& y, const M& p, u64 err_units) {
-  const M y_abs = magnitude(y);
+log_approximation<M> near_one_product(bool negative, const M& y_abs, const M& p, int p_scale,
+                                      u64 err_units) {
+  constexpr int width = mantissa_traits<M>::width;
   const int s = leading_zeros(y_abs);
   const M n = mul_high(y_abs << s, p);
   const int c = leading_zeros(n);
   M err{};
   std::memcpy(&err, &err_units, sizeof err_units);
-  return {is_negative(y), 2 - s - c, n << c, err};
+  return {negative, width - s - p_scale - c, n << c, err};
+}
+
+inline u128 ratio(const log_reduction_fast& r) { return log1p_ratio(r.y << 17, r.negative); }
+inline u256 ratio(const log_reduction_accurate& r) { return log1p_ratio(r.y << 1); }
+
+template <class R, class M>
+log_approximation<M> log_of(const R& r, bool exact, u64 near_one_err) {
+  const M p = ratio(r);
+  if (exact && near_one(r)) {
+    if constexpr (mantissa_traits<M>::width == 128)
+      return near_one_product(r.negative, r.y, p, 127, near_one_err);
+    else
+      return near_one_product(is_negative(r.y), magnitude(r.y), p, 254, near_one_err);
+  }
+  const log_sum<M> s = table_sum(r, p);
+  return normalise(s.value, s.scale, s.err);
 }
 
 }  // namespace log_detail
 
-// ln x for x = m * 2^(e - 127), m >= 2^127, x != 1.  exact says that m has at
-// most 64 significant bits (the reduction is then exact, and the result
-// relative near 1); otherwise the caller guarantees |ln x| >= 2^-17.01.
-inline log_approximation<u128> log_fast(u128 m, int e, bool exact) {
-  const log_detail::log_reduction<u128> r = log_detail::reduce(m, e);
-  const u128 p = log_detail::log1p_ratio(r.y << 1);
-  if (exact && log_detail::near_one(r)) return log_detail::near_one_product(r.y, p, 256);
-  const log_detail::log_sum<u128> s = log_detail::table_sum(r, p);
-  return log_detail::normalise(s.value, s.scale, s.err);
+// ln x for x = m * 2^(e - 63) (m >= 2^63, x != 1) in the fast path, within
+// 2^-113.8 relative near 1, else 4 units of 2^-126 (e' = 0) or 3 of 2^-113.
+inline log_approximation<u128> log_fast(u64 m, int e) {
+  return log_detail::log_of<log_detail::log_reduction_fast, u128>(log_detail::reduce(m, e), true, 1u << 15);
 }
 
-// The same to about 2^-237 relative, m at 2^-255.
-inline log_approximation<u256> log_accurate(const u256& m, int e, bool exact) {
-  const log_detail::log_reduction<u256> r = log_detail::reduce(m, e);
-  const u256 p = log_detail::log1p_ratio(r.y << 1);
-  if (exact && log_detail::near_one(r)) return log_detail::near_one_product(r.y, p, 32);
-  const log_detail::log_sum<u256> s = log_detail::table_sum(r, p);
-  return log_detail::normalise(s.value, s.scale, s.err);
+// The same to about 2^-237 relative.
+inline log_approximation<u256> log_accurate(u64 m, int e) {
+  return log_detail::log_of<log_detail::log_reduction_accurate, u256>(
+      log_detail::reduce(make_u256(static_cast<u128>(m) << 64, 0), e), true, 32);
 }
 
 namespace log_detail {
@@ -1353,32 +1391,32 @@ inline one_plus_x one_plus(bool negative, int e, u64 m) {
   return {sum << c, f + 1 - c};
 }
 
-// x = m * 2^(e - 63), e < -17, at 2^-128 and 2^-256, truncated.
-inline void to_fixed(int e, u64 m, u128* x) {
-  const int shift = e + 65;
-  *x = shift >= 0 ? static_cast<u128>(m) << shift : shift > -64 ? static_cast<u128>(m >> -shift) : 0;
+// x = m * 2^(e - 63), e < -17: P(x) from |x| at 2^-144 (fast) or x at 2^-256
+// (accurate), truncated; the bits of x below move P by less than 2^-145
+// (2^-257), inside its budget.
+inline u128 series_ratio(bool negative, int e, u64 m, u128*) {
+  const int shift = e + 81;
+  return log1p_ratio(shift >= 0 ? static_cast<u128>(m) << shift
+                     : shift > -64 ? static_cast<u128>(m >> -shift)
+                                   : 0,
+                     negative);
 }
-inline void to_fixed(int e, u64 m, u256* x) {
+inline u256 series_ratio(bool negative, int e, u64 m, u256*) {
   const int shift = e + 193;
   const u256 m256 = make_u256(0, m);
-  *x = shift >= 0 ? m256 << shift : shift > -64 ? m256 >> -shift : u256{};
+  const u256 x = shift >= 0 ? m256 << shift : shift > -64 ? m256 >> -shift : u256{};
+  return log1p_ratio(negative ? negate(x) : x);
 }
 
-// x P(x) normalised, for e < -17; the bits of x below the fixed point move P
-// by less than 2^-129 (2^-257), inside its budget.
+// x P(x) normalised, for e < -17.
 template <class M>
-log_approximation<M> log1p_series(bool negative, int e, u64 m, u64 err_units) {
+log_approximation<M> log1p_series(bool negative, int e, u64 m, int p_scale, u64 err_units) {
   constexpr int width = mantissa_traits<M>::width;
-  M x;
-  to_fixed(e, m, &x);
-  const M p = log1p_ratio(negative ? M{} - x : x);  // in (1 - 2^-18, 1 + 2^-18)
+  const M p = series_ratio(negative, e, m, static_cast<M*>(nullptr));
   M significand{};
   std::memcpy(&significand, &m, sizeof m);
-  const M n = mul_high(significand << (width - 64), p);
-  const int c = leading_zeros(n);
-  M err{};
-  std::memcpy(&err, &err_units, sizeof err_units);
-  return {negative, e + 2 - c, n << c, err};
+  const log_approximation<M> r = near_one_product(negative, significand << (width - 64), p, p_scale, err_units);
+  return {negative, r.exponent + e, r.mantissa, r.err};
 }
 
 }  // namespace log_detail
@@ -1389,15 +1427,17 @@ log_approximation<M> log1p_series(bool negative, int e, u64 m, u64 err_units) {
 // absolute error is a small relative one since |ln(1 + x)| >= 2^-17.01; the
 // 128 bits the fast path keeps are within 2^-127 relative (0.5 u above).
 inline log_approximation<u128> log1p_fast(bool negative, int e, u64 m) {
-  if (e < -17) return log_detail::log1p_series<u128>(negative, e, m, 256);
+  if (e < -17) return log_detail::log1p_series<u128>(negative, e, m, 127, 1u << 15);
   const log_detail::one_plus_x sum = log_detail::one_plus(negative, e, m);
-  return log_fast(high_half(sum.significand), sum.exponent, false);
+  return log_detail::log_of<log_detail::log_reduction_fast, u128>(
+      log_detail::reduce(high_half(sum.significand), sum.exponent), false, 0);
 }
 
 inline log_approximation<u256> log1p_accurate(bool negative, int e, u64 m) {
-  if (e < -17) return log_detail::log1p_series<u256>(negative, e, m, 32);
+  if (e < -17) return log_detail::log1p_series<u256>(negative, e, m, 254, 32);
   const log_detail::one_plus_x sum = log_detail::one_plus(negative, e, m);
-  return log_accurate(sum.significand, sum.exponent, false);
+  return log_detail::log_of<log_detail::log_reduction_accurate, u256>(
+      log_detail::reduce(sum.significand, sum.exponent), false, 0);
 }
 
 // For x^y: ln x for x = significand * 2^(exponent - 63) > 0, significand with
@@ -1405,8 +1445,8 @@ inline log_approximation<u256> log1p_accurate(bool negative, int e, u64 m) {
 // 3 units of 2^-113 or 4 of 2^-126, and rounding to 2^-112).  Absolute, not
 // relative: near x = 1 the result has fewer significant bits.
 inline signed_fixed128 log_fixed_fast(u64 significand, int exponent) {
-  const log_detail::log_reduction<u128> r = log_detail::reduce(static_cast<u128>(significand) << 64, exponent);
-  const log_detail::log_sum<u128> s = log_detail::table_sum(r, log_detail::log1p_ratio(r.y << 1));
+  const log_detail::log_reduction_fast r = log_detail::reduce(significand, exponent);
+  const log_detail::log_sum<u128> s = log_detail::table_sum(r, log_detail::ratio(r));
   const int shift = s.scale - 112;
   const u128 mag = log_detail::magnitude(s.value);
   return {log_detail::is_negative(s.value), (mag + (static_cast<u128>(1) << (shift - 1))) >> shift};
@@ -1414,8 +1454,9 @@ inline signed_fixed128 log_fixed_fast(u64 significand, int exponent) {
 
 // The same as +-magnitude * 2^-240 with |error| <= 2^-239.
 inline signed_fixed256 log_fixed_accurate(u64 significand, int exponent) {
-  const log_detail::log_reduction<u256> r = log_detail::reduce(make_u256(static_cast<u128>(significand) << 64, 0), exponent);
-  const log_detail::log_sum<u256> s = log_detail::table_sum(r, log_detail::log1p_ratio(r.y << 1));
+  const log_detail::log_reduction_accurate r =
+      log_detail::reduce(make_u256(static_cast<u128>(significand) << 64, 0), exponent);
+  const log_detail::log_sum<u256> s = log_detail::table_sum(r, log_detail::ratio(r));
   const int shift = s.scale - 240;
   const u256 mag = log_detail::magnitude(s.value);
   return {log_detail::is_negative(s.value), (mag + (u256{{1, 0, 0, 0}} << (shift - 1))) >> shift};

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// ln x in long double, correctly rounded to nearest for every x.
+//
+// The kernel (log_kernel.hpp) gives ln x within 2^-113.8 relative near 1 and
+// about 2^-106 elsewhere; round_nearest() decides from that in all but about
+// 1 call in 2^40, and otherwise the accurate path, within about 2^-237, does.
+// ln x is never exactly halfway between two long doubles (ln x is
+// transcendental for x != 1), and its hardest cases sit far above 2^-237.
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "log_kernel.hpp"
+#include "log.hpp"
+
+namespace nelta {
+namespace math {
+namespace elementary {
+
+long double log(long double x) {
+  std::uint64_t m;
+  std::uint16_t sign_exponent;
+  std::memcpy(&m, &x, 8);
+  std::memcpy(&sign_exponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+  const bool negative = (sign_exponent >> 15) != 0;
+  const int biased = sign_exponent & 0x7fff;
+  if (biased == 0x7fff) {
+    if ((m << 1) != 0) return x + x;  // NaN, quietened
+    return negative ? std::numeric_limits<long double>::quiet_NaN() : x;
+  }
+  if (m == 0) return long_double_format::infinity(true);  // +-0
+  if (negative) return std::numeric_limits<long double>::quiet_NaN();
+  int e = biased - 16383;
+  if (biased == 0) {  // subnormal: normalise
+    const int shift = __builtin_clzll(m);
+    m <<= shift;
+    e = -16382 - shift;
+  }
+  if (e == 0 && m == u64{1} << 63) return 0.0L;  // ln 1 = +0, the one exact case
+  long double r;
+  const log_approximation<u128> fast = log_fast(m, e);
+  if (round_nearest<long_double_format>(fast.negative, fast.exponent, fast.mantissa, fast.err, &r))
+    return r;
+  const log_approximation<u256> accurate = log_accurate(m, e);
+  if (!round_nearest<long_double_format>(accurate.negative, accurate.exponent, accurate.mantissa,
+                                         accurate.err, &r))
+    round_nearest<long_double_format>(accurate.negative, accurate.exponent, accurate.mantissa, u256{}, &r);
+  return r;
+}
+
+}  // namespace elementary
+}  // namespace math
+}  // namespace nelta
