@@ -1144,15 +1144,6 @@ constexpr u128 one_127 = static_cast<u128>(1) << 127;
 // ln 2 truncated at 2^-128 (0.26 of its last unit below ln 2).
 constexpr u128 ln2_fast = (static_cast<u128>(0xb17217f7d1cf79abu) << 64) | 0xc9e3b39803f2f6afu;
 
-inline int leading_zeros(u128 a) {  // a != 0
-  return high(a) != 0 ? __builtin_clzll(high(a)) : 64 + __builtin_clzll(low(a));
-}
-inline int leading_zeros(const u256& a) {  // a != 0
-  int n = 0;
-  for (int i = 3; i >= 0; --i, n += 64)
-    if (a.limb[i] != 0) return n + __builtin_clzll(a.limb[i]);
-  return n;
-}
 
 // Two's complement views: u128 and u256 hold signed values modulo 2^width.
 inline bool is_negative(u128 a) { return (a >> 127) != 0; }
