@@ -10,8 +10,9 @@
 #include <cstring>
 #include <limits>
 
-#include "log_kernel.hpp"
 #include "log.hpp"
+#include "log_kernel.hpp"
+#include "nelta/math/tools/elementary.hpp"
 
 namespace nelta {
 namespace math {
@@ -49,5 +50,11 @@ long double log(long double x) {
 }
 
 }  // namespace elementary
+
+#ifndef NELTA_PLATFORM_ELEMENTARY
+// What the library calls (nelta/math/tools/elementary.hpp).
+long double tools::log(long double x) { return elementary::log(x); }
+#endif
+
 }  // namespace math
 }  // namespace nelta
