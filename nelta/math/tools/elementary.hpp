@@ -37,10 +37,10 @@ inline long double sin(long double x) { return ::sinl(x); }
 // The library's own, in libs/math/src/elementary/.
 long double exp(long double x);
 long double log(long double x);
+long double log1p(long double x);
 long double sin(long double x);
 
 // Not yet the library's own: the platform's, until each is built.
-inline long double log1p(long double x) { return ::log1pl(x); }
 inline double log1p(double x) { return ::log1p(x); }
 inline long double pow(long double x, long double y) { return ::powl(x, y); }
 

@@ -19,6 +19,7 @@
 
 #include "log.hpp"
 #include "log_kernel.hpp"
+#include "nelta/math/tools/elementary.hpp"
 
 namespace nelta {
 namespace math {
@@ -85,5 +86,11 @@ long double log1p(long double x) { return log1p_of<long_double_format>(x); }
 double log1p(double x) { return log1p_of<double_format>(static_cast<long double>(x)); }
 
 }  // namespace elementary
+
+#ifndef NELTA_PLATFORM_ELEMENTARY
+// What the library calls (nelta/math/tools/elementary.hpp).
+long double tools::log1p(long double x) { return elementary::log1p(x); }
+#endif
+
 }  // namespace math
 }  // namespace nelta
