@@ -520,15 +520,12 @@ struct binary80 {
   int exponent;     // the value is significand * 2^(exponent - 63)
 };
 
-// Finite and nonzero x.  Subnormals come out with their exponent below
-// -16382 and a normalised significand.
-binary80 decode(long double x) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &x, sizeof bytes);
+// The fields of a finite and nonzero x, its significand nonzero.
+// Subnormals come out with their exponent below -16382 and a normalised
+// significand.
+binary80 decode(std::uint16_t sign_exponent, u64 significand) {
   binary80 b;
-  std::uint16_t sign_exponent;
-  std::memcpy(&b.significand, bytes, 8);
-  std::memcpy(&sign_exponent, bytes + 8, 2);
+  b.significand = significand;
   b.negative = (sign_exponent >> 15) != 0;
   const int biased = sign_exponent & 0x7fff;
   const int shift = __builtin_clzll(b.significand);
@@ -584,6 +581,26 @@ long double sin_reduced(const binary80& b) {
   return out;
 }
 
+// The two fields of x's encoding.
+struct encoding {
+  std::uint16_t sign_exponent;
+  u64 significand;
+};
+
+encoding encoding_of(long double x) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &x, sizeof bytes);
+  encoding f;
+  std::memcpy(&f.significand, bytes, 8);
+  std::memcpy(&f.sign_exponent, bytes + 8, 2);
+  return f;
+}
+
+binary80 decode(long double x) {
+  const encoding f = encoding_of(x);
+  return decode(f.sign_exponent, f.significand);
+}
+
 }  // namespace
 
 sin_approximation<u128> sin_fast(long double x) {
@@ -597,9 +614,13 @@ sin_approximation<u256> sin_accurate(long double x) {
 }
 
 long double sin(long double x) {
-  if (!(x - x == 0)) return x - x;  // NaN stays NaN, +-inf gives NaN
-  if (x == 0) return x;
-  const binary80 b = decode(x);
+  // Classified from its bits: an x87 comparison first would make the
+  // compiler store x again before the integer loads read it, and the load
+  // then waits for that store.
+  const encoding f = encoding_of(x);
+  if ((f.sign_exponent & 0x7fff) == 0x7fff) return x - x;  // NaN stays NaN, +-inf gives NaN
+  if (f.significand == 0) return x;                          // +-0
+  const binary80 b = decode(f.sign_exponent, f.significand);
   if (!in_direct_range(b)) return sin_reduced(b);
   long double out;
   const sin_approximation<u128> fast = sin_kernel(static_cast<u128>(b.significand) << 64, b.exponent);
