@@ -40,6 +40,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tr1.h"
 #include "oracle.hpp"
 #include "splitmix64.hpp"
@@ -383,6 +384,97 @@ function_spec double_binary(const char* name, std::vector<region> (*regions)(), 
           &anywhere, regions, note};
 }
 
+// ----- the library's own elementary functions -----
+//
+// e^x, ln x, ln(1 + x), x^y and sin x in long double, and ln(1 + x) in
+// double (nelta/math/tools/elementary.hpp), correctly rounded to nearest:
+// judged at 64 bits (53 for the double log1p), subnormal results included,
+// each must be within half an ulp and correctly rounded on every sample.
+// Their regions draw long doubles with every significand bit random: the
+// whole domain as random bit patterns and by binade, the ranges the library
+// calls them in, and the ends of the range (overflow, underflow, the
+// subnormal boundary).  pow is held to this for x > 0 and |y| <= 2^14, sin
+// on [0, pi/2]: the ranges where they are correctly rounded.  A build with
+// NELTA_PLATFORM_ELEMENTARY has the C library's in their place, which are
+// not, and leaves them out.
+#ifndef NELTA_PLATFORM_ELEMENTARY
+
+long double unit_long(generator& g) { return static_cast<long double>(g.next()) * 0x1p-64L; }
+
+// A long double with the biased exponent e (0 for the subnormals) and a
+// random significand.
+long double with_exponent(generator& g, int e) {
+  const std::uint64_t significand = e == 0 ? g.next() >> 1 : g.next() | 1ull << 63;
+  return std::ldexp(static_cast<long double>(significand), (e == 0 ? 1 : e) - 16383 - 63);
+}
+
+region uniform_long(double weight, long double lo, long double hi) {
+  return {"uniform on [" + num(double(lo)) + ", " + num(double(hi)) + "]", weight,
+          [=](generator& g) { return point{lo + (hi - lo) * unit_long(g), 0}; }, linear_in_x()};
+}
+
+// |x| uniform in its binade, the binades 2^lo ... 2^(hi-1) equally often;
+// either sign when `both_signs`.  Below 2^-16382, the subnormals, rounded.
+region binades_long(double weight, int lo, int hi, bool both_signs = false) {
+  return {std::string(both_signs ? "±" : "") + "every binade from 2^" + std::to_string(lo) + " to 2^" +
+              std::to_string(hi),
+          weight,
+          [=](generator& g) {
+            const int binade = lo + int(g.next() % unsigned(hi - lo));
+            const long double x = std::ldexp(1 + unit_long(g), binade);
+            return point{both_signs ? g.sign() * x : x, 0};
+          },
+          log_in_magnitude(both_signs)};
+}
+
+// Random binary80 patterns of either sign, finite, the canonical encodings
+// only; the function's domain keeps those it takes.
+region any_bits_long(double weight) {
+  return {"random bit patterns", weight,
+          [](generator& g) {
+            const long double x = with_exponent(g, int(g.next() % 32767));
+            return point{g.sign() * x, 0};
+          },
+          log_in_magnitude(true)};
+}
+
+// c + side * d, d/|c| in every binade from 2^lo to 2^hi alike (side 0: either
+// side), exact in long double.
+region around_long(double weight, long double c, int lo, int hi, int side = 0) {
+  const char* where = side > 0 ? "above " : side < 0 ? "below " : "around ";
+  return {where + num(double(c)) + ", by 2^" + std::to_string(lo) + " to 2^" + std::to_string(hi) + " of it",
+          weight,
+          [=](generator& g) {
+            const long double d = std::fabs(c) * std::ldexp(unit_long(g) + 1, lo + int(g.next() % unsigned(hi - lo)));
+            return point{c + (side ? side : g.sign()) * d, 0};
+          },
+          log_in_distance({double(c)}, "|x - c|/|c|", side == 0)};
+}
+
+// Overflow from ln(LDBL_MAX) = 11356.523; the results are subnormal below
+// ln(2^-16382) = -11355.137 and round to zero below ln(2^-16446) = -11399.5.
+std::vector<region> expl_regions() {
+  return {any_bits_long(0.1),         uniform_long(0.2, -11400, 11357), uniform_long(0.2, -800, 710),
+          binades_long(0.2, -16445, 0, true), uniform_long(0.1, 11355, 11357),
+          uniform_long(0.1, -11357, -11354),  uniform_long(0.1, -11400.5, -11397)};
+}
+
+std::vector<region> sinl_regions() {
+  const long double half_pi = 0x1.921fb54442d18469898cc51701b8p+0L;
+  return {uniform_long(0.5, 0, half_pi), binades_long(0.3, -16445, 0), around_long(0.2, half_pi, -64, -1, -1)};
+}
+
+template <long double (*F)(long double)>
+long double call_long(const point& p) {
+  return F(p.x);
+}
+template <long double (*F)(long double), nelta_test::mpfr_unary R>
+function_spec long_unary(const char* name, bool (*in_domain)(long double), std::vector<region> (*regions)()) {
+  const nelta_test::accuracy_bound& b = nelta_test::bound_for(name);
+  return {name, 64, 1, &call_long<F>, &reference_unary<R>, b.ulps, b.correctly_rounded_percent, in_domain, regions};
+}
+#endif
+
 const function_spec functions[] = {
     double_unary<&nelta_acosh, &mpfr_acosh>("acosh", &from_one, &acosh_regions),
     double_unary<&nelta_asinh, &mpfr_asinh>("asinh", &anywhere, &asinh_regions),
@@ -403,6 +495,10 @@ const function_spec functions[] = {
         true),
     double_unary<&nelta_log1p, &mpfr_log1p>("log1p", &above_minus_one, &log1p_regions),
     double_unary<&nelta_tgamma, &mpfr_gamma>("tgamma", &not_a_pole, &tgamma_regions),
+#ifndef NELTA_PLATFORM_ELEMENTARY
+    long_unary<&nelta::math::tools::exp, &mpfr_exp>("expl", &anywhere, &expl_regions),
+    long_unary<&nelta::math::tools::sin, &mpfr_sin>("sinl", &anywhere, &sinl_regions),
+#endif
 };
 
 std::uint64_t seed_of(const char* name) {
@@ -476,7 +572,7 @@ struct stats {
 
 // The exact value rounded to the result's precision, subnormals included.
 long double rounded(const function_spec& f, const exact& value) {
-  return f.digits == 53 ? nelta_test::round_to_double(value) : mpfr_get_ld(value.get(), MPFR_RNDN);
+  return f.digits == 53 ? nelta_test::round_to_double(value) : nelta_test::round_to_long_double(value);
 }
 
 bool correctly_rounded(const function_spec& f, long double got, const exact& value) {
