@@ -459,6 +459,16 @@ std::vector<region> expl_regions() {
           uniform_long(0.1, -11357, -11354),  uniform_long(0.1, -11400.5, -11397)};
 }
 
+std::vector<region> logl_regions() {
+  return {any_bits_long(0.1), binades_long(0.3, -16445, 16384), around_long(0.3, 1, -64, -1),
+          uniform_long(0.3, 1, 200)};
+}
+
+std::vector<region> log1pl_regions() {
+  return {any_bits_long(0.1), around_long(0.2, -1, -64, 0, +1), binades_long(0.3, -16445, -1, true),
+          uniform_long(0.2, -0.5, 1.5), binades_long(0.2, 0, 16384)};
+}
+
 std::vector<region> sinl_regions() {
   const long double half_pi = 0x1.921fb54442d18469898cc51701b8p+0L;
   return {uniform_long(0.5, 0, half_pi), binades_long(0.3, -16445, 0), around_long(0.2, half_pi, -64, -1, -1)};
@@ -497,6 +507,9 @@ const function_spec functions[] = {
     double_unary<&nelta_tgamma, &mpfr_gamma>("tgamma", &not_a_pole, &tgamma_regions),
 #ifndef NELTA_PLATFORM_ELEMENTARY
     long_unary<&nelta::math::tools::exp, &mpfr_exp>("expl", &anywhere, &expl_regions),
+    long_unary<&nelta::math::tools::log, &mpfr_log>("logl", &anywhere, &logl_regions),
+    long_unary<static_cast<long double (*)(long double)>(&nelta::math::tools::log1p), &mpfr_log1p>(
+        "log1pl", &above_minus_one, &log1pl_regions),
     long_unary<&nelta::math::tools::sin, &mpfr_sin>("sinl", &anywhere, &sinl_regions),
 #endif
 };
