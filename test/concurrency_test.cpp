@@ -3,8 +3,8 @@
 // bit for bit, and errno must stay as each thread left it.  A first use that
 // filled a table under the runtime's guard made threads wait there, and the
 // wait could leave EAGAIN in errno; so each family's first calls run in many
-// fresh processes (concurrency_child), 64 threads each.  Runs under
-// ThreadSanitizer as well.
+// fresh processes (concurrency_child), 64 threads each.  The in-process test
+// runs under ThreadSanitizer as well.
 #include <spawn.h>
 #include <sys/wait.h>
 

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Zero results keep their sign in all four rounding modes.  An exact zero
-// that comes out of a sum, such as 1 + (-1), is -0 when rounding downward and
-// +0 in the other modes, so a function that returns one would change its sign
-// with the mode.  Each case runs in every mode with the errno sentinel and
-// must give the zero the function documents, bit for bit, reporting nothing.
+// The floating-point modes a caller may set.  Zero results keep their sign in
+// all four rounding modes: an exact zero that comes out of a sum, such as
+// 1 + (-1), is -0 when rounding downward and +0 in the other modes, so a
+// function that returns one would change its sign with the mode.  Each case
+// runs in every mode with the errno sentinel and must give the zero the
+// function documents, bit for bit, reporting nothing.  And with the x87
+// precision control at 24 or 53 bits every call on every path returns.
+#include <unistd.h>
+
 #include <cfenv>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "checks.hpp"
+#include "every_path.hpp"
 #include "nelta/math/tr1.h"
 
 namespace {
@@ -85,6 +92,28 @@ TEST(ZeroSigns, SameInEveryRoundingMode) {
       std::fesetround(FE_TONEAREST);
       EXPECT_TRUE(reports(got, c.expected, untouched)) << c.call << ", rounding " << m.name;
     }
+  }
+}
+
+// In a child under an alarm, so that a call that never returns fails the
+// test instead of stalling it.
+TEST(PrecisionControl, EveryPathReturnsAt24And53Bits) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const std::uint16_t precision : {0x000, 0x200}) {  // 24 bits, 53 bits
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          std::uint16_t control;
+          __asm__ volatile("fnstcw %0" : "=m"(control));
+          const std::uint16_t reduced = (control & ~0x300) | precision;
+          __asm__ volatile("fldcw %0" : : "m"(reduced));
+          every_path::run([](const char*, int, std::uint64_t, int) {}, 0);
+          __asm__ volatile("fldcw %0" : : "m"(control));
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "a call did not return with the precision control set to "
+        << (precision ? 53 : 24) << " bits";
   }
 }
 

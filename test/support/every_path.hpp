@@ -46,10 +46,12 @@ inline constexpr unary_family unary_families[] = {
      {nan, -inf, -1.5, 1.5, -1.0, 1.0, -0.0, tiny, -tiny, 1e-10, 1e-6, 1.8e-5, 0.25, -0.25,
       0x1.fffffffffffffp-2, 0.5, -0.5, 0.9, -0.9, 0x1.fffffffffffffp-1, -0x1.fffffffffffffp-1}},
     // Both scaling routes (|e/3| below 64 and from 64 on), every remainder
-    // of e/3, subnormals.
+    // of e/3, subnormals; the last two never converged at 24-bit precision
+    // before the iteration was capped.
     {"cbrt", nelta_cbrt,
      {nan, inf, -inf, -0.0, tiny, -tiny, least_normal, 0.3, -0.3, 0.75, 8.0, -27.0, 0.125,
-      0x1.8p+189, 0x1.ap+191, 0x1p-191, 1e300, -1e300, largest}},
+      0x1.8p+189, 0x1.ap+191, 0x1p-191, 1e300, -1e300, largest, -0x1.6ee31c034857p+2,
+      0x1.7fd6ac9821f56p+764}},
     // Every interval of both forms, the reflections (erf(-z) and erfc(-z)
     // on either side of -0.5), and the saturation.
     {"erf", nelta_erf,
