@@ -3,7 +3,8 @@
 // each special case and error, both sides of each threshold, each interval
 // of the rational fits, the recurrences and reflections of the gamma
 // functions, the scaled steps of nextafter.  Shared by the tests that watch
-// what a call may touch: the guard-counting test and the signal-handler test.
+// what a call may touch or need: the guard-counting test, the signal-handler
+// test and the precision-control test.
 // Plain constant data and no allocation, so that a signal handler can run it.
 #ifndef NELTA_TEST_SUPPORT_EVERY_PATH_HPP
 #define NELTA_TEST_SUPPORT_EVERY_PATH_HPP
