@@ -206,6 +206,11 @@ TEST(Sin, WithinOneUlpBeyondHalfPi) {
   }
   mpfr_clear(m);
   xs.push_back(from_bits(0x7ffe, ~0ull));
+  // The binary80 argument closest to a multiple of pi/2: x * 2/pi lies
+  // 2^-76.19 from an integer (libs/math/src/elementary/gen/sin_reduction_bound.cpp).
+  const long double closest = from_bits(16383 + 10594, 0xf28ab66522546ee1u);
+  xs.push_back(closest);
+  EXPECT_TRUE(correctly_rounded(closest));
   int failures = 0;
   for (long double x : xs) {
     exact value;

@@ -4,9 +4,9 @@
 // Correctly rounded to nearest for 0 <= |x| <= pi/2 (up to the binary80
 // value just above pi/2 that rounding pi/2 gives), subnormals included.  For
 // larger |x| the argument is reduced by pi/2 with a constant table of the
-// bits of 2/pi (Payne-Hanek), and the approximation, within about 2^-110
+// bits of 2/pi (Payne-Hanek), and the approximation, within 2^-113
 // relative, is rounded as it stands: within 1 ulp, and correctly rounded but
-// for a sine within about 2^-45 ulp of a rounding boundary (no rounding test
+// for a sine within 2^-48 ulp of a rounding boundary (no rounding test
 // there).  sin(-x) = -sin(x), zeros keep their sign, NaN and +-inf give NaN.
 //
 // Method, for 0 < x <= pi/2 with x = m * 2^(e - W + 1), m a W-bit mantissa
@@ -541,11 +541,12 @@ bool in_direct_range(const binary80& b) {
 // |x| > pi/2: x * 2/pi = 4n + j + f from the 256 bits of 2/pi that matter
 // for x's exponent (the earlier ones only add multiples of 4, the later ones
 // less than 2^-190 to f), and sin x = +-sin(y) or +-cos(y), y = f * pi/2
-// taken in [-pi/4, pi/4].  f is short by less than 2^-190, so y keeps 66
-// correct bits, enough for 1 ulp, while |f| >= 2^-124.  How close binary80
-// arguments come to a multiple of pi/2 is not proven here; over its 2^78
-// arguments the closest approach is expected near 2^-80 (then y keeps about
-// 110 bits).
+// taken in [-pi/4, pi/4].  f is short by less than 2^-190, and no binary80
+// x > 1 has |f| below 2^-76.19 (gen/sin_reduction_bound.cpp proves it from
+// the continued fractions of 2^(e-63) * 2/pi for every exponent e), so f is
+// within 2^-113.8 relative; taking its top 128 bits and the product with
+// pi/2 add 2^-126, the kernel 2^-117 and its truncation of y 2^-121: under
+// 2^-113 in all.
 long double sin_reduced(const binary80& b) {
   const int first = b.exponent + 63;  // the bit of 2/pi worth 2^(1 - exponent + 63), in the padded table
   const int word = first / 64, offset = first % 64;
