@@ -1,5 +1,6 @@
-// ln(1 + x): the tests against -1 in each type, and the platform's result for
-// everything else.
+// ln(1 + x): the tests against -1 in each type, and the correctly rounded
+// result for everything else.
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,13 @@ namespace {
 
 using namespace nelta_test;
 using nelta_test::nan;
+
+// MPFR's ln(1 + x), rounded to double.
+double exact_log1p(double x) {
+  exact value;
+  evaluate(value, mpfr_log1p, x);
+  return round_to_double(value);
+}
 
 struct log1p_case {
   double x;
@@ -29,8 +37,10 @@ TEST(Log1p, FailureTableAndPassThrough) {
       {inf, inf, untouched},
       {-0.0, -0.0, untouched},
       {1e-300, 1e-300, untouched},
-      {-0.9999999999999999, ::log1p(-0.9999999999999999), untouched},
-      {1.0, ::log1p(1.0), untouched},
+      {-0.9999999999999999, exact_log1p(-0.9999999999999999), untouched},
+      {1.0, exact_log1p(1.0), untouched},
+      {0x1p-30, exact_log1p(0x1p-30), untouched},  // x - x^2/2: 2^22 ulps below x
+      {DBL_TRUE_MIN, DBL_TRUE_MIN, untouched},
   };
   for (const auto& c : cases) {
     const auto got = with_sentinel([&] { return nelta_log1p(c.x); });
@@ -57,7 +67,7 @@ TEST(Log1p, LongDoubleOverloadTestsInItsOwnType) {
   exact value;
   evaluate(value, mpfr_log1p, above);
   EXPECT_EQ(errno_name(got.error), errno_name(untouched));
-  EXPECT_LE(ulp_error(got.value, value), 1.0) << hex(got.value);  // -64 ln 2
+  EXPECT_LE(ulp_error(got.value, value), 0.5) << hex(got.value);  // -64 ln 2, correctly rounded
 }
 
 }  // namespace

@@ -38,10 +38,10 @@ inline long double sin(long double x) { return ::sinl(x); }
 long double exp(long double x);
 long double log(long double x);
 long double log1p(long double x);
+double log1p(double x);
 long double sin(long double x);
 
 // Not yet the library's own: the platform's, until each is built.
-inline double log1p(double x) { return ::log1p(x); }
 inline long double pow(long double x, long double y) { return ::powl(x, y); }
 
 #endif

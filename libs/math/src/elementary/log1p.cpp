@@ -90,6 +90,7 @@ double log1p(double x) { return log1p_of<double_format>(static_cast<long double>
 #ifndef NELTA_PLATFORM_ELEMENTARY
 // What the library calls (nelta/math/tools/elementary.hpp).
 long double tools::log1p(long double x) { return elementary::log1p(x); }
+double tools::log1p(double x) { return elementary::log1p(x); }
 #endif
 
 }  // namespace math
