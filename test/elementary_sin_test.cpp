@@ -119,6 +119,17 @@ TEST(Sin, CorrectlyRoundedOnHardCases) {
     const long double expected = std::strtold(sin_text.c_str(), nullptr);
     EXPECT_TRUE(same_bits(el::sin(x), expected)) << "sin(" << x_text << ")";
     EXPECT_TRUE(same_bits(el::sin(-x), -expected)) << "sin(-" << x_text << ")";
+    // Each path on its own: the fast one decides these (its bound is far
+    // below 2^-20 ulp) and so does the accurate one, which sin only reaches
+    // when the fast one cannot.
+    const auto fast = el::sin_fast(x);
+    const auto accurate = el::sin_accurate(x);
+    long double fast_result = 0, accurate_result = 0;
+    EXPECT_TRUE(el::round_nearest<el::long_double_format>(false, fast.e, fast.m, fast.err, &fast_result));
+    EXPECT_TRUE(
+        el::round_nearest<el::long_double_format>(false, accurate.e, accurate.m, accurate.err, &accurate_result));
+    EXPECT_TRUE(same_bits(fast_result, expected)) << "fast path, sin(" << x_text << ")";
+    EXPECT_TRUE(same_bits(accurate_result, expected)) << "accurate path, sin(" << x_text << ")";
     ++cases;
   }
   EXPECT_GT(cases, 20);
