@@ -28,7 +28,10 @@ class generator : public splitmix64 {
   double uniform(double lo, double hi) { return lo + (hi - lo) * unit(); }
   // |x| log-uniform on [2^lo, 2^hi], either sign.
   double log_uniform(int lo, int hi) {
-    const double x = std::ldexp(uniform(1, 2), lo + int(next() % unsigned(hi - lo)));
+    // Two statements: the order in which a call's arguments are evaluated
+    // differs between compilers.  The exponent is drawn first.
+    const int e = lo + int(next() % unsigned(hi - lo));
+    const double x = std::ldexp(uniform(1, 2), e);
     return next() & 1 ? -x : x;
   }
   double bits() {
