@@ -8,7 +8,6 @@
 
 #include "c_policy.hpp"
 #include "checks.hpp"
-#include "nelta/math/constants/constants.hpp"
 #include "nelta/math/special_functions/acosh.hpp"
 #include "nelta/math/special_functions/asinh.hpp"
 #include "nelta/math/special_functions/atanh.hpp"
@@ -28,7 +27,6 @@ constexpr double dbl_max = std::numeric_limits<double>::max();
 
 const long double re = math::tools::root_epsilon<long double>();
 const long double fre = math::tools::forth_root_epsilon<long double>();
-const long double ln2 = math::constants::ln_two<long double>();
 
 // The doubles either side of a threshold that is not itself a double.
 double double_below(long double t) {

@@ -311,7 +311,8 @@ int main(int argc, char** argv) {
                               std::nextafter(static_cast<long double>(x), -HUGE_VALL)})
           if (calls < count) compare(x, 0, y);
     }
-    for (std::size_t i = 0; calls < count; ++i) {
+    for (std::size_t i = 0;; ++i) {
+      if (calls >= count) break;  // compare() counts the calls
       const draw& d = fn.draws[i % fn.draws.size()];
       const double x = take(d, g);
       const double y = two_arguments(fn.form) ? take(fn.draws[g.next() % fn.draws.size()], g) : 0;

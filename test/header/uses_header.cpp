@@ -5,8 +5,8 @@
 
 #include "uses_header.c"
 
-bool (*const predicates[])(double) = {
+[[maybe_unused]] bool (*const predicates[])(double) = {
     nelta::math::tr1::signbit<double>, nelta::math::tr1::isfinite<double>,
     nelta::math::tr1::isinf<double>,   nelta::math::tr1::isnan<double>,
     nelta::math::tr1::isnormal<double>};
-int (*const classify)(double) = nelta::math::tr1::fpclassify<double>;
+[[maybe_unused]] int (*const classify)(double) = nelta::math::tr1::fpclassify<double>;

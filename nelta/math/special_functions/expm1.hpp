@@ -16,6 +16,7 @@
 #define NELTA_MATH_SPECIAL_FUNCTIONS_EXPM1_HPP
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "nelta/math/policies/error_handling.hpp"
@@ -80,7 +81,7 @@ inline bool expm1_outside_rational(T x, T* result, const Policy& pol) {
 }
 
 // x*Y + x*P(x)/Q(x), the operations in this order: t1, t2, q, then the sum.
-template <int N, class T>
+template <std::size_t N, class T>
 inline T expm1_rational(T x, float Y, const T (&n)[N], const T (&d)[N]) {
   const T t1 = x * Y;
   const T t2 = tools::evaluate_polynomial(n, x) * x;

@@ -97,7 +97,7 @@ T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
   }
   if (tools::floor(z) == z && z < 170) {
     // 1 <= z <= 169 here; 170 is left to Lanczos.
-    return result * unchecked_factorial<T>(itrunc(z, pol) - 1);
+    return result * unchecked_factorial<T>(static_cast<unsigned>(itrunc(z, pol) - 1));
   }
   if (z < tools::root_epsilon<T>()) {
     // 1/z overflows below 1/max_value = 2^-16384.
