@@ -93,7 +93,7 @@ TEST(CbrtAccuracy, AgainstMpfr) {
 
 // Some runtimes set the x87 precision control to 24 bits.  The digits are then
 // the caller's choice, but every call must return: without a cap on Halley's
-// iteration about one argument in 1,400 never did, the first two below among
+// iteration about one argument in 12,000 never did, the first two below among
 // them.  The arguments run in a child process under an alarm, so that a hang
 // fails the test instead of stalling it; afterwards, at full precision again,
 // each result must be a cube root to about 24 bits.

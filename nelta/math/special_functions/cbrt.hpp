@@ -16,9 +16,10 @@
 //
 // The loop is capped at four steps all the same.  With the precision control
 // at 24 bits, as some runtimes set it, the rounding of g^3 alone moves d by
-// 2^-24 and more, |1 - d| need never fall to 2^-23, and without the cap about
-// one argument in 1,400 would never return.  The cap is twice the largest
-// count seen, so it changes nothing at 53 or 64 bits.
+// 2^-24 and more, and |1 - d| need never fall to 2^-23: of 1.05e6 arguments
+// spread the same way, 88 (one in 12,000) never returned without the cap,
+// while every other one stopped within four steps.  The cap is twice the
+// largest count seen at 53 or 64 bits, so it changes nothing there.
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_CBRT_HPP
 #define NELTA_MATH_SPECIAL_FUNCTIONS_CBRT_HPP
 
