@@ -130,7 +130,10 @@ function(nelta_differences_section names out_var)
 endfunction()
 
 # EXAMPLES: a program that calls function on each argument list and prints
-# the call, the result and the errno it left.
+# the call, the result and the errno it left.  The exact functions print all
+# 17 digits; those built on exponentials and logarithms 12, far from any
+# last-bit difference that the C library's elementary functions (in a build
+# that uses them) may show between CPUs.
 function(nelta_example_section function arguments out_var)
   set(shapes "nelta_copysign=dd" "nelta_fmax=dd" "nelta_fmin=dd" "nelta_hypot=dd"
     "nelta_nextafter=dd" "nelta_nexttoward=dl" "nelta_lround=l" "nelta_llround=ll")
@@ -146,6 +149,9 @@ function(nelta_example_section function arguments out_var)
   set(args_use "a[i]")
   set(result_type "double")
   set(result_format "%.17g")
+  if(function MATCHES "^nelta_(acosh|asinh|atanh|erfc?|expm1|lgamma|log1p|tgamma)$")
+    set(result_format "%.12g")
+  endif()
   if(shape STREQUAL "dd")
     set(args_type "struct { double x, y; }")
     set(args_format "%g, %g")

@@ -5,7 +5,8 @@
 #   MODE=examples  compiles the program of every page's EXAMPLES with
 #                  C_COMPILER against the header in SOURCE and LIBRARY, runs
 #                  it, and compares its output with the block the page shows
-#                  after it.
+#                  after it; SANITIZE names the sanitizers the library was
+#                  built with, whose runtime the programs must link.
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 file(GLOB pages RELATIVE ${MAN_DIR} ${MAN_DIR}/man1/* ${MAN_DIR}/man3/*)
 if(NOT pages)
@@ -70,7 +71,11 @@ foreach(page IN LISTS pages)
   set(expected "${block_2}")
   get_filename_component(name ${page} NAME)
   file(WRITE ${work}/${name}.c "${program}")
-  run(${C_COMPILER} -std=c99 -pedantic -Wall -Wextra -Werror -I${SOURCE} ${work}/${name}.c
+  set(sanitize)
+  if(SANITIZE)
+    set(sanitize -fsanitize=${SANITIZE})
+  endif()
+  run(${C_COMPILER} -std=c99 -pedantic -Wall -Wextra -Werror ${sanitize} -I${SOURCE} ${work}/${name}.c
     -L${library_dir} -lnelta_math_c99 -lm -Wl,-rpath,${library_dir} -o ${work}/${name})
   run(${work}/${name})
   if(NOT out STREQUAL expected)
