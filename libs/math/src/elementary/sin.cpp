@@ -30,19 +30,22 @@
 // bit; table values and coefficients carry at most one unit (the top W bits
 // of values rounded at 256 bits).  With u = 2^-(W-1), the unit of the sum:
 // - t = r^2 (or x^2): < 1.001 units of 2^-W;
-// - P(t): < 2.2, Q(t): < 2.51 units of 2^-W (coefficient 1 + product 1 +
-//   the error of t times p <= 1/2; earlier errors are damped by t < 2^-12);
-// - 1 - cos r = t*Q: < 1 + 0.5 * 1.001 + t * 2.51 < 1.51 units of 2^-W, and
-//   S * (1 - cos r) >> 1 adds < (1 + 1.51)/2 + 1 = 2.26 u;
-// - r*t*P at scale 2^-(W+6): < 1 + (1 + 2^-0.9 * 1.001)/6 < 1.26 units, and
-//   C * sin r >> 7 adds < (1 + 1.26 + 0.3)/128 + 1 = 1.02 u;
+// - P(t): < 2.2, Q(t): < 2.51 units of 2^-W at W = 256 (coefficient 1 +
+//   product 1 + the error of t times p <= 1/2; earlier errors are damped by
+//   t < 2^-12).  At W = 128 the products are shorter (series_product): P and
+//   Q < 2^9.1 units on the table path (2^50.3 after the two innermost
+//   steps, times t^3 < 2^-41.2), P < 3.2 units on the small path;
+// - 1 - cos r = t*Q: < 1 + 0.5 * 1.001 + t * 2^9.1 < 1.55 units of 2^-W, and
+//   S * (1 - cos r) >> 1 adds < (1 + 1.55)/2 + 1 = 2.28 u;
+// - r*t*P at scale 2^-(W+6): < 1 + (1 + 2^-0.9 * 1.001)/6 + |r|^3 * 2^(6 + 9.1)
+//   < 1.28 units, and C * sin r >> 7 adds < (1 + 1.28 + 0.3)/128 + 1 = 1.03 u;
 // - S >> 1: < 1.5 u;
 // - the first omitted Taylor terms, |r|^15/15! < 2^-143 and |r|^14/14! <
 //   2^-133 at W = 128 (2^-279 and 2^-267 at W = 256): < 0.32 u.
-// Total < 5.1 u, and the table path returns err = 6 u, scaled by the shift
+// Total < 5.2 u, and the table path returns err = 6 u, scaled by the shift
 // that normalises the sum (sin x >= 2^-6.01, so at most 2^7): a relative
 // error below 2^-117 (fast) and 2^-245 (accurate).  The small path: t < 1.001,
-// P < 2.2, t*P < 1.18 units of 2^-W, the product with the mantissa < 2.18
+// P < 3.2, t*P < 1.18 units of 2^-W, the product with the mantissa < 2.18
 // units of the mantissa and the omitted term x^16/17! < 2^-144 relative
 // (2^-270 at W = 256) < 0.13 units: err = 5 units, 10 when the difference
 // has to be shifted left by one.
@@ -394,11 +397,13 @@ struct series_terms;
 template <>
 struct series_terms<u128> {
   static constexpr int small_sin = 7, small_cos = 7, table_sin = 6, table_cos = 6;
+  static constexpr int table_innermost = 2;  // the steps with the high x high product alone
 };
 static_assert(series_terms<u128>::small_sin <= 14 && series_terms<u128>::small_cos <= 12, "coefficients");
 template <>
 struct series_terms<u256> {
   static constexpr int small_sin = 14, table_sin = 12, table_cos = 12;
+  static constexpr int table_innermost = 0;
 };
 static_assert(series_terms<u256>::small_sin <= 14 && series_terms<u256>::table_cos <= 12, "coefficients");
 
@@ -428,11 +433,26 @@ u64 low_limb(const M& v) {
   return r;
 }
 
-// c_0 - t * (c_1 - t * (c_2 - ...)), N terms.
-template <class M, int N>
+// The products t * p of a series' steps.  At W = 256 the exact high half.
+// At W = 128 without the low x low partial product, which only carries into
+// the high half (short by less than 2 units instead of 1), and in the
+// innermost steps, whose error the later powers of t damp, the high x high
+// one alone: short by less than high(t) + high(p) + 1 units, below 2^50.3
+// units for t < 2^-13.76.
+u256 series_product(const u256& t, const u256& p, bool) { return mul_high(t, p); }
+u128 series_product(u128 t, u128 p, bool innermost) {
+  const u128 top = static_cast<u128>(high(t)) * high(p);
+  if (innermost) return top;
+  const u128 lh = static_cast<u128>(low(t)) * high(p), hl = static_cast<u128>(high(t)) * low(p);
+  return top + high(lh) + high(hl) + ((static_cast<u128>(low(lh)) + low(hl)) >> 64);
+}
+
+// c_0 - t * (c_1 - t * (c_2 - ...)), N terms, the Innermost steps with the
+// shortest product.
+template <class M, int N, int Innermost>
 M alternating_series(const M& t, const u64 (*c)[4]) {
   M p = entry<M>(c[N - 1]);
-  for (int n = N - 2; n >= 0; --n) p = entry<M>(c[n]) - mul_high(t, p);
+  for (int n = N - 2; n >= 0; --n) p = entry<M>(c[n]) - series_product(t, p, n > N - 2 - Innermost);
   return p;
 }
 
@@ -462,8 +482,8 @@ table_split<M> split(const M& x) {
   const bool below = x < a;
   const M rho = (below ? a - x : x - a) << 7;  // |r| * 2^(W+6), exact
   const M t = square(rho);
-  const M r_t_p = mul_high(mul_high(rho, t), alternating_series<M, terms::table_sin>(t, sin_coefficients));
-  const M q = alternating_series<M, terms::table_cos>(t, cos_coefficients);
+  const M r_t_p = mul_high(mul_high(rho, t), alternating_series<M, terms::table_sin, terms::table_innermost>(t, sin_coefficients));
+  const M q = alternating_series<M, terms::table_cos, terms::table_innermost>(t, cos_coefficients);
   return {k, below, rho - r_t_p, mul_high(t, q)};
 }
 
@@ -483,7 +503,7 @@ sin_approximation<M> sin_kernel(const M& m, int e) {
     const int shift = -e - 7;
     const M rho = shift >= width ? M{} : m >> shift;  // x * 2^(W+6)
     const M t = square(rho);
-    const M t_p = mul_high(t, alternating_series<M, terms::small_sin>(t, sin_coefficients));
+    const M t_p = mul_high(t, alternating_series<M, terms::small_sin, 0>(t, sin_coefficients));
     const M v = m - mul_high(m, t_p);
     if (v < mantissa_traits<M>::bit(width - 1)) return {v << 1, e - 1, small<M>(10)};
     return {v, e, small<M>(5)};
@@ -504,7 +524,7 @@ sin_approximation<u128> cos_kernel(u128 m, int e) {
     const int shift = -e - 7;
     const u128 rho = shift >= 128 ? 0 : m >> shift;
     const u128 t = square(rho);
-    const u128 one_minus_cos = mul_high(t, alternating_series<u128, terms::small_cos>(t, cos_coefficients));
+    const u128 one_minus_cos = mul_high(t, alternating_series<u128, terms::small_cos, 0>(t, cos_coefficients));
     return normalised((static_cast<u128>(1) << 127) - (one_minus_cos >> 1), 2);
   }
   const table_split<u128> s = split(m >> -e);
