@@ -7,8 +7,6 @@
 // subnormal results, the overflow to +inf and the underflow to +0.  The
 // accurate path runs only when the fast one cannot decide the rounding: about
 // once in 2^48 calls.
-#include <cstring>
-
 #include "exp_kernel.hpp"
 #include "fixed_point.hpp"
 #include "nelta/math/tools/elementary.hpp"
@@ -22,14 +20,10 @@ namespace tools {
 
 long double exp(long double x) {
   using namespace elementary;
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &x, sizeof bytes);
-  u64 significand;
-  std::uint16_t sign_exponent;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&sign_exponent, bytes + 8, 2);
-  const bool negative = (sign_exponent >> 15) != 0;
-  const int biased = sign_exponent & 0x7fff;
+  const long_double_fields f = fields_of(x);
+  const bool negative = f.negative;
+  const int biased = f.biased;
+  const u64 significand = f.significand;
 
   if (biased == 0x7fff) {
     if (significand << 1 != 0) return x + x;  // NaN, quieted

@@ -174,6 +174,26 @@ inline int leading_zeros(const u256& a) {
   return 256;
 }
 
+// The fields of an x87 long double: its sign, biased exponent (0x7fff for
+// infinities and NaNs, 0 for zeros and subnormals) and 64-bit significand
+// with the explicit leading bit.
+struct long_double_fields {
+  bool negative;
+  int biased;
+  u64 significand;
+};
+inline long_double_fields fields_of(long double x) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &x, sizeof bytes);
+  long_double_fields f;
+  std::uint16_t sign_exponent;
+  std::memcpy(&f.significand, bytes, 8);
+  std::memcpy(&sign_exponent, bytes + 8, 2);
+  f.negative = (sign_exponent >> 15) != 0;
+  f.biased = sign_exponent & 0x7fff;
+  return f;
+}
+
 // The two mantissa widths share one rounding routine; these give it 1 << n
 // and the width.
 template <class M>
