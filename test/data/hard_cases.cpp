@@ -5,14 +5,16 @@
 //   ./hard_cases exp-filter < expl.wc > test/data/expl_nearest.wc
 //       keeps the arguments x whose e^x lies within 2^-20 ulp of a midpoint
 //       between two neighbouring long doubles (hard for round to nearest)
-//   ./hard_cases pow-search SEED COUNT > test/data/powl.hard
-//       searches random (x, y) for x^y within 2^-20 ulp of a midpoint
+//   ./hard_cases pow-search SEED COUNT > test/data/powl_nearest.txt
+//       searches COUNT random (x, y) for x^y within 2^-20 ulp of a midpoint;
+//       prints x, y and the distance in ulps
 //
 // "ulp" is the long double ulp of the exact value, 2^(e - 63) for a value in
 // [2^e, 2^(e+1)); every value here is a normal long double.
 #include <gmp.h>
 #include <mpfr.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,8 +40,8 @@ double midpoint_distance(mpfr_srcptr v) {
   return distance;
 }
 
-[[maybe_unused]] std::uint64_t state;
-[[maybe_unused]] std::uint64_t next() {  // splitmix64
+std::uint64_t state;
+std::uint64_t next() {  // splitmix64
   std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
@@ -69,6 +71,25 @@ int main(int argc, char** argv) {
       }
     }
     std::fprintf(stderr, "hard_cases: kept %ld of %ld arguments\n", kept, read);
+    return 0;
+  }
+  if (argc == 4 && std::strcmp(argv[1], "pow-search") == 0) {
+    // x random in [2^-20, 2^20), y random with |y| in [2^-4, 2^8), both
+    // canonical encodings with random bits, either sign of y.
+    state = std::strtoull(argv[2], nullptr, 0);
+    const long count = std::atol(argv[3]);
+    mpfr_t x, y, v;
+    mpfr_inits2(precision, x, y, v, static_cast<mpfr_ptr>(nullptr));
+    for (long i = 0; i < count; ++i) {
+      const long double a = std::ldexp(static_cast<long double>(next() | (1ull << 63)), -63 + static_cast<int>(next() % 40) - 20);
+      long double b = std::ldexp(static_cast<long double>(next() | (1ull << 63)), -63 + static_cast<int>(next() % 12) - 4);
+      if (next() & 1) b = -b;
+      mpfr_set_ld(x, a, MPFR_RNDN);
+      mpfr_set_ld(y, b, MPFR_RNDN);
+      mpfr_pow(v, x, y, MPFR_RNDN);
+      const double distance = midpoint_distance(v);
+      if (distance < 0x1p-20) std::printf("%La %La %a\n", a, b, distance);
+    }
     return 0;
   }
   std::fprintf(stderr,

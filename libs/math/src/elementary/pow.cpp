@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+// x^y in long double: C99 Annex F's special cases, then |x|^y = e^(y ln|x|)
+// from the log and exp kernels (pow_kernel.hpp), correctly rounded to nearest
+// for every x > 0 and |y| <= 2^14, and within one ulp beyond (where the
+// accurate path is still within 2^-160 relative).
+//
+// x^y can be exactly a long double or exactly halfway between two, unlike
+// e^x: then no approximation decides the rounding, and the accurate path
+// fails too.  Only then the exact value is looked for in integers (see
+// exact_power) and rounded, a midpoint to even.
+#include "fixed_point.hpp"
+#include "nelta/math/tools/elementary.hpp"
+#include "pow_kernel.hpp"
+
+// With the platform's elementary functions the header defines pow itself.
+#ifndef NELTA_PLATFORM_ELEMENTARY
+
+namespace nelta {
+namespace math {
+namespace elementary {
+namespace {
+
+// A finite nonzero |x| as s * 2^(e - 63) with s's top bit set; subnormals
+// come out with e below -16382.
+void normalise(const long_double_fields& f, u64* s, int* e) {
+  const int z = __builtin_clzll(f.significand);
+  *s = f.significand << z;
+  *e = (f.biased == 0 ? 1 : f.biased) - 16383 - z;
+}
+
+// 0 for a non-integer, 1 for an odd integer, 2 for an even one (y finite,
+// nonzero, normal: a subnormal y is no integer).
+int integer_kind(const long_double_fields& y) {
+  const int e = y.biased - 16383;
+  if (e < 0) return 0;
+  if (e >= 64) return 2;
+  const int fraction_bits = 63 - e;
+  if (fraction_bits > 0 && (y.significand << (64 - fraction_bits)) != 0) return 0;
+  return ((y.significand >> fraction_bits) & 1) != 0 ? 1 : 2;
+}
+
+// floor(sqrt(a)), by Newton's iteration from above in integers.
+u64 integer_sqrt(u64 a) {
+  if (a < 2) return a;
+  u64 s = u64{1} << ((65 - __builtin_clzll(a)) / 2);  // >= sqrt(a)
+  for (;;) {
+    const u64 next = (s + a / s) / 2;
+    if (next >= s) return s;
+    s = next;
+  }
+}
+
+// x^y when it is a long double or a midpoint between two, for x = a * 2^alpha
+// (a odd) and y = n * 2^beta (n odd), y's sign apart:
+//   a = 1:  2^(alpha y), when alpha y is an integer;
+//   a > 1:  only for y > 0.  y = n * 2^beta with beta >= 0 is an integer N,
+//           and a^N needs at most 65 bits, so N <= 41; y = n / 2^k needs
+//           a = d^(2^k) (so 2^k <= 40) and 2^k dividing alpha, and then
+//           x^y = d^n * 2^(alpha n / 2^k), d^n within 65 bits.
+// Any other x^y is neither (it is irrational, or needs more bits).  Rounds
+// the exact value into *out; false when x^y is no such case.
+bool exact_power(bool result_negative, u64 sx, int ex, bool y_negative, u64 sy, int ey,
+                 long double* out) {
+  const int zx = __builtin_ctzll(sx), zy = __builtin_ctzll(sy);
+  const u64 a = sx >> zx, n = sy >> zy;
+  const long alpha = static_cast<long>(ex) - 63 + zx;
+  const long beta = static_cast<long>(ey) - 63 + zy;
+  u128 value;  // the exact |x^y| is value * 2^scale
+  long scale;
+  if (a == 1) {
+    if (beta < -62 || n > (u64{1} << 40)) return false;
+    // alpha * n * 2^beta, |alpha| < 2^15: exact in 64 bits or out of range.
+    const long an = alpha * static_cast<long>(n);
+    if (beta >= 0) {
+      if (beta > 20) return false;
+      scale = an << beta;
+    } else {
+      if ((an & ((long{1} << -beta) - 1)) != 0) return false;
+      scale = an >> -beta;  // exact: the bits shifted out are zero
+    }
+    if (y_negative) scale = -scale;
+    value = 1;
+  } else {
+    if (y_negative) return false;
+    u64 d = a;
+    u64 power;
+    long exponent;
+    if (beta >= 0) {
+      if (beta > 6 || (n << beta) > 41) return false;
+      power = n << beta;
+      exponent = alpha * static_cast<long>(power);
+    } else {
+      const long k = -beta;
+      if (k > 5 || (alpha & ((long{1} << k) - 1)) != 0) return false;
+      for (long i = 0; i < k; ++i) {
+        const u64 root = integer_sqrt(d);
+        if (root * root != d) return false;
+        d = root;
+      }
+      if (n > 41) return false;
+      power = n;
+      exponent = (alpha >> k) * static_cast<long>(n);
+    }
+    value = 1;
+    for (u64 i = 0; i < power; ++i) {
+      value *= d;
+      if ((value >> 65) != 0) return false;  // more than 65 bits
+    }
+    scale = exponent;
+  }
+  // value * 2^scale as m * 2^(e - 127), m with its top bit set.
+  const int length = 128 - (high(value) != 0 ? __builtin_clzll(high(value)) : 64 + __builtin_clzll(low(value)));
+  const long e = scale + length - 1;
+  if (e > 20000 || e < -20000) {  // far outside the range: the sign of y decided it
+    *out = e > 0 ? long_double_format::infinity(result_negative) : long_double_format::zero(result_negative);
+    return true;
+  }
+  return round_nearest<long_double_format>(result_negative, static_cast<int>(e), value << (128 - length),
+                                           u128{0}, out);
+}
+
+}  // namespace
+}  // namespace elementary
+
+namespace tools {
+
+long double pow(long double x, long double y) {
+  using namespace elementary;
+  const long_double_fields dx = fields_of(x), dy = fields_of(y);
+  const bool x_zero = dx.biased == 0 && dx.significand == 0;
+  const bool y_zero = dy.biased == 0 && dy.significand == 0;
+  const bool x_nan = dx.biased == 0x7fff && (dx.significand << 1) != 0;
+  const bool y_nan = dy.biased == 0x7fff && (dy.significand << 1) != 0;
+  const bool x_inf = dx.biased == 0x7fff && !x_nan;
+  const bool y_inf = dy.biased == 0x7fff && !y_nan;
+
+  // pow(x, +-0) = 1 and pow(+1, y) = 1, even for a NaN.
+  if (y_zero || (!dx.negative && dx.biased == 16383 && dx.significand == u64{1} << 63)) return 1.0L;
+  if (x_nan || y_nan) return x + y;
+  const long double inf = long_double_format::infinity(false);
+  // |x| against 1, for the infinite y and the sign of ln|x|.
+  const bool x_abs_one = dx.biased == 16383 && dx.significand == u64{1} << 63;
+  const bool x_abs_below_one = dx.biased < 16383;
+  if (y_inf) {
+    if (x_abs_one) return 1.0L;  // pow(-1, +-inf)
+    return (x_abs_below_one != dy.negative) ? 0.0L : inf;
+  }
+  const int kind = integer_kind(dy);  // y finite and nonzero from here on
+  const bool odd = kind == 1;
+  if (x_zero || x_inf) {
+    // 0^y and inf^y: zero or infinity, negative for a negative x and odd y.
+    const bool result_negative = dx.negative && odd;
+    const bool infinite = x_zero == dy.negative;
+    return infinite ? long_double_format::infinity(result_negative) : long_double_format::zero(result_negative);
+  }
+  if (dx.negative && kind == 0) return __builtin_nanl("");  // (-x)^(non-integer)
+  const bool result_negative = dx.negative && odd;
+  if (x_abs_one) return result_negative ? -1.0L : 1.0L;  // (-1)^integer
+
+  u64 sx, sy;
+  int ex, ey;
+  normalise(dx, &sx, &ex);
+  normalise(dy, &sy, &ey);
+
+  long double result;
+  const pow_fast_approx fast = pow_fixed_fast(sx, ex, dy.negative, sy, ey);
+  if (fast.range != pow_range::finite)
+    return fast.range == pow_range::overflow ? long_double_format::infinity(result_negative)
+                                             : long_double_format::zero(result_negative);
+  if (round_nearest<long_double_format>(result_negative, fast.value.exponent, fast.value.mantissa, fast.err,
+                                        &result))
+    return result;
+  const pow_accurate_approx accurate = pow_fixed_accurate(sx, ex, dy.negative, sy, ey);
+  if (round_nearest<long_double_format>(result_negative, accurate.value.exponent, accurate.value.mantissa,
+                                        accurate.err, &result))
+    return result;
+  if (exact_power(result_negative, sx, ex, dy.negative, sy, ey, &result)) return result;
+  // Not reached for |y| <= 2^14 unless x^y lies within 2^-216 of a midpoint
+  // without being one; beyond, the accurate value is within one ulp anyway.
+  round_nearest<long_double_format>(result_negative, accurate.value.exponent, accurate.value.mantissa, u256{},
+                                    &result);
+  return result;
+}
+
+}  // namespace tools
+}  // namespace math
+}  // namespace nelta
+
+#endif

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// |x|^y = e^(y ln|x|) for finite x != 0, |x| != 1 and finite y != 0: the
+// logarithm kernel, the product y ln|x| in fixed point and the exp kernel,
+// with the error bound of the whole, in the form round_nearest() takes.
+//
+// x = sx * 2^(ex - 63) and |y| = sy * 2^(ey - 63), sx and sy with their top
+// bit set (a subnormal x is normalised first, ex below -16382).
+//
+// Error of t = y ln x.  ln x comes within 2^-111 (fast) or 2^-239 (accurate)
+// absolute, so y ln x within |y| times that, |y| < 2^(ey + 1); the product is
+// exact and its shift to the fixed point drops less than one unit.  So t is
+// off by at most 2^(ey + 2) + 1 units of 2^-112 (2^-240).  An error d in t
+// is a relative error below d (1 + 2^-10) in e^t for d < 2^-10, that is
+// d * 2^16 (1 + 2^-10) units of the exp kernel's 128-bit (256-bit)
+// mantissa, added to the kernel's own bound.  For |y| <= 2^14 the fast path
+// is so within 2^-96 relative and the accurate one within 2^-216.
+//
+// Beyond |t| = 11500 the result is far past overflow (ln LDBL_MAX =
+// 11356.5) or rounds to zero (ln 2^-16446 = -11399.5), whatever t's error:
+// that needs |y| < 2^80, and so for ey >= 80 it is always the case (a long
+// double x != 1 has |ln x| > 2^-65).
+#ifndef NELTA_MATH_ELEMENTARY_POW_KERNEL_HPP
+#define NELTA_MATH_ELEMENTARY_POW_KERNEL_HPP
+
+#include "exp_kernel.hpp"
+#include "fixed_point.hpp"
+#include "log_kernel.hpp"
+
+namespace nelta {
+namespace math {
+namespace elementary {
+
+enum class pow_range { finite, overflow, underflow };
+
+struct pow_fast_approx {
+  pow_range range;
+  exp_approx128 value;  // for range == finite
+  u128 err;
+};
+
+struct pow_accurate_approx {
+  exp_approx256 value;
+  u256 err;
+};
+
+namespace pow_detail {
+
+inline int bit_length(const u256& a) {
+  for (int i = 3; i >= 0; --i)
+    if (a.limb[i] != 0) return 64 * i + 64 - __builtin_clzll(a.limb[i]);
+  return 0;
+}
+
+// 11500 in units of 2^-112.
+inline u256 saturation_112() { return make_u256(0, static_cast<u128>(11500) << 112); }
+
+// The kernel's bound grown by t's error d = 2^(ey + 2) + 1 units (at most 2
+// for tiny y): d * 2^16 * (1 + 2^-10), rounded up.  ey < 80.
+template <class M>
+M grown_bound(const M& kernel_err, int ey) {
+  using traits = mantissa_traits<M>;
+  const M t_err = (ey + 2 >= 0 ? traits::bit(ey + 2) : traits::bit(0)) + traits::bit(0);
+  return kernel_err + (t_err << 16) + (t_err << 6) + traits::bit(0);
+}
+
+}  // namespace pow_detail
+
+inline pow_fast_approx pow_fixed_fast(u64 sx, int ex, bool y_negative, u64 sy, int ey) {
+  using namespace pow_detail;
+  pow_fast_approx out{pow_range::finite, {0, 0}, 0};
+  const signed_fixed128 ln = log_fixed_fast(sx, ex);
+  const bool negative = ln.negative != y_negative;
+  const pow_range saturated = negative ? pow_range::underflow : pow_range::overflow;
+  if (ey >= 80) {
+    out.range = saturated;
+    return out;
+  }
+  // y ln x at 2^-112: sy * magnitude * 2^(ey - 63), below 2^190 before the
+  // shift.
+  u64 carry;
+  u256 product = mul_u64(make_u256(0, ln.magnitude), sy, &carry);
+  const int shift = ey - 63;
+  if (shift > 0) {
+    if (bit_length(product) + shift > 127) {
+      out.range = saturated;
+      return out;
+    }
+    product = product << shift;
+  } else if (shift < 0) {
+    product = -shift >= 256 ? u256{} : product >> -shift;
+  }
+  if (!(product < saturation_112())) {
+    out.range = saturated;
+    return out;
+  }
+  out.value = exp_fixed_fast({negative, low_half(product)});
+  out.err = grown_bound<u128>(exp_fast_err, ey);
+  return out;
+}
+
+// Only for arguments whose fast result is finite (|t| < 11500 + 2^-60).
+inline pow_accurate_approx pow_fixed_accurate(u64 sx, int ex, bool y_negative, u64 sy, int ey) {
+  using namespace pow_detail;
+  const signed_fixed256 ln = log_fixed_accurate(sx, ex);
+  const bool negative = ln.negative != y_negative;
+  // sy * magnitude * 2^(ey - 63) at 2^-240: 320 bits before the shift, fewer
+  // than 254 after it.
+  u64 carry;
+  const u256 product = mul_u64(ln.magnitude, sy, &carry);
+  const int n = 63 - ey;  // right shift; a left one drops only zeros
+  u256 t;
+  if (n <= 0)
+    t = product << -n;
+  else if (n < 256)
+    t = (product >> n) + (u256{{carry, 0, 0, 0}} << (256 - n));
+  else if (n < 320)
+    t = u256{{carry >> (n - 256), 0, 0, 0}};
+  else
+    t = u256{};
+  pow_accurate_approx out;
+  out.value = exp_fixed_accurate({negative, t});
+  out.err = grown_bound<u256>(exp_accurate_err, ey);
+  return out;
+}
+
+}  // namespace elementary
+}  // namespace math
+}  // namespace nelta
+
+#endif
