@@ -39,10 +39,8 @@ long double exp(long double x);
 long double log(long double x);
 long double log1p(long double x);
 double log1p(double x);
+long double pow(long double x, long double y);
 long double sin(long double x);
-
-// Not yet the library's own: the platform's, until each is built.
-inline long double pow(long double x, long double y) { return ::powl(x, y); }
 
 #endif
 
