@@ -28,7 +28,7 @@ constexpr double largest = std::numeric_limits<double>::max();
 struct unary_family {
   const char* name;
   double (*f)(double);
-  double xs[40];  // the entries left unwritten are 0
+  double xs[48];  // the entries left unwritten are 0
 };
 
 // Arguments in the order of each family's branches; comments name the less
@@ -71,19 +71,22 @@ inline constexpr unary_family unary_families[] = {
     // of the small form (A, B, C, the recurrences up and down), 15 to 100
     // by tgamma, the Lanczos form beyond, and the overflow.
     {"lgamma", nelta_lgamma,
-     {nan, inf, -inf, -0.0, -1.0, -2.0, -1e20, -2.5, -0.5, -1e-9, -1e-12, 1e-12, tiny, 1e-20,
+     {nan, inf, -inf, -0.0, -1.0, -2.0, -1e20, -2.5, -0.5, -1.5, -3.5, -0.25, -1e-9, -1e-12,
+      1e-12, tiny, 1e-20,
       0.5, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 7.5, 14.5, 15.0, 20.0, 99.5, 100.0, 100.5,
       1e10, 1e300, largest, -170.5, -2.4570247382208005}},
     {"log1p", nelta_log1p,
      {nan, inf, -inf, -2.0, -1.0, -0.0, tiny, -tiny, 1e-20, -0.5, 0.5, 1.0, 1e300}},
-    // Poles, the reflection from -20 down (with its overflow, underflow and
-    // subnormal results), the recurrence above -20, the factorial table,
-    // below root_epsilon (and below 1/max), Lanczos, its split form near
-    // the overflow, and the overflow.
+    // Poles, the reflection from -20 down (with its underflow and subnormal
+    // results, and beyond -1755 where Gamma(-z) itself overflows in long
+    // double), the recurrence above -20, the factorial table, below
+    // root_epsilon (and below 1/max), Lanczos, its split form near the long
+    // double overflow, and the overflows.
     {"tgamma", nelta_tgamma,
      {nan, inf, -inf, -0.0, -1.0, -20.0, -1e300, -20.5, -100.5, -170.5, -171.5, -172.5, -180.5,
-      -185.5, -190.5, -200.5, -19.5, -2.5, -0.5, -1e-12, tiny, 1e-300, 1e-12, 0.5, 1.0, 2.0,
-      4.5, 10.0, 20.0, 24.0, 100.0, 169.0, 170.0, 170.5, 171.0, 171.6, 171.7, 172.0, 1e300}},
+      -185.5, -190.5, -200.5, -1700.5, -1754.5, -1756.5, -1800.5, -100000.5, -19.5, -2.5, -0.5,
+      -1e-12, tiny, 1e-300, 1e-12, 0.5, 1.0, 2.0, 4.5, 10.0, 20.0, 24.0, 100.0, 169.0, 170.0,
+      170.5, 171.0, 171.6, 171.7, 172.0, 1000.5, 1700.5, 1755.5, 3000.0, 1e300}},
     {"round", nelta_round,
      {nan, inf, -inf, -0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -2.5, 2.5, 0x1.fffffffffffffp-2,
       0x1p52 + 1, 0x1p53, -1e300}},
