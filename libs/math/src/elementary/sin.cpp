@@ -58,7 +58,8 @@
 // ever fail, its approximation is rounded as it stands, within 2^-180 ulp of
 // the exact value.
 //
-// Tables: libs/math/src/elementary/gen/sin_tables.cpp (MPFR) printed them.
+// Every table below was printed by libs/math/src/elementary/gen/sin_tables.cpp
+// (MPFR).
 #include "sin_kernel.hpp"
 
 #include <cstring>
@@ -70,8 +71,9 @@ namespace math {
 namespace elementary {
 namespace {
 
-// sin(k/64) and cos(k/64), k = 1 .. 100, as 256-bit fractions (value *
-// 2^256 rounded to nearest, error <= 2^-257), most significant limb first.
+// sin(k/64) and cos(k/64), k = 1 .. 100 (gen/sin_tables.cpp), as 256-bit
+// fractions (value * 2^256 rounded to nearest, error <= 2^-257), most
+// significant limb first.
 constexpr u64 sin_table[100][4] = {
     {0x03fff5555dddda9du, 0xaa938cac1f113dcau, 0x62c181f7f5624024u, 0x077ec1bd985b1d57u},  // 1
     {0x07ffaaabbbba1ba3u, 0x2bf904ddb51e4655u, 0xe5790d2ec611113cu, 0x7c1015915a7ebde6u},  // 2
@@ -277,8 +279,8 @@ constexpr u64 cos_table[100][4] = {
     {0x021fb3ab8127be9eu, 0xaff8928c7c5e7e67u, 0xccf1124277cf52d4u, 0xe52b4156d98c941du},  // 100
 };
 
-// The Taylor coefficients 1/(2n+1)!, n = 1 .. 14, and 1/(2n)!, n = 1 .. 12,
-// as 256-bit fractions, error <= 2^-257.
+// The Taylor coefficients 1/(2n+1)!, n = 1 .. 14, and 1/(2n)!, n = 1 .. 12
+// (gen/sin_tables.cpp), as 256-bit fractions, error <= 2^-257.
 constexpr u64 sin_coefficients[14][4] = {
     {0x2aaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaabu},  // 1/3!
     {0x0222222222222222u, 0x2222222222222222u, 0x2222222222222222u, 0x2222222222222222u},  // 1/5!
@@ -310,13 +312,15 @@ constexpr u64 cos_coefficients[12][4] = {
     {0x0000000000000000u, 0x0001f2cf01972f57u, 0x7cca4b4067ca9d8au, 0x20673feb086ddb20u},  // 1/24!
 };
 
-// pi/2 * 2^127 rounded to nearest (error <= 2^-128 relative).
+// pi/2 * 2^127 rounded to nearest (gen/sin_tables.cpp; error <= 2^-128
+// relative).
 constexpr u128 half_pi = (static_cast<u128>(0xc90fdaa22168c234u) << 64) | 0xc4c6628b80dc1cd1u;
 
-// The bits of 2/pi after the binary point, exact, 64 to a word, after 128
-// zero bits: bit 64w + j (j = 0 the most significant of word w) is the
-// (64w + j - 127)-th bit of 2/pi.  The zeros let the window of a reduction
-// start before the binary point for the smallest reduced arguments.
+// The bits of 2/pi after the binary point (gen/sin_tables.cpp), exact, 64 to
+// a word, after 128 zero bits: bit 64w + j (j = 0 the most significant of
+// word w) is the (64w + j - 127)-th bit of 2/pi.  The zeros let the window
+// of a reduction start before the binary point for the smallest reduced
+// arguments.
 constexpr u64 two_over_pi[264] = {
     0x0000000000000000u, 0x0000000000000000u, 0xa2f9836e4e441529u, 0xfc2757d1f534ddc0u,
     0xdb6295993c439041u, 0xfe5163abdebbc561u, 0xb7246e3a424dd2e0u, 0x06492eea09d1921cu,
