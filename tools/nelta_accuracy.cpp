@@ -511,6 +511,8 @@ const function_spec functions[] = {
     long_unary<static_cast<long double (*)(long double)>(&nelta::math::tools::log1p), &mpfr_log1p>(
         "log1pl", &above_minus_one, &log1pl_regions),
     long_unary<&nelta::math::tools::sin, &mpfr_sin>("sinl", &anywhere, &sinl_regions),
+    double_unary<static_cast<double (*)(double)>(&nelta::math::tools::log1p), &mpfr_log1p>(
+        "log1p-double", &above_minus_one, &log1p_regions),
 #endif
 };
 

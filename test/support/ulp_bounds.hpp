@@ -22,7 +22,12 @@ inline constexpr accuracy_bound accuracy_bounds[] = {
     {"acosh", 0.6, 99.5, 1},  {"asinh", 0.6, 99.5, 1}, {"atanh", 0.6, 99.5, 1},
     {"cbrt", 0.6, 99.5, 1},   {"erf", 1.1, 94, 2.5},   {"erfc", 1.6, 86, 2},
     {"expm1", 0.65, 99, 1},   {"hypot", 2.1, 81, 3},   {"lgamma", 0.6, 88, 1},
-    {"log1p", 0.5, 100, 0.5}, {"tgamma", 0.6, 99, 1},
+#ifdef NELTA_PLATFORM_ELEMENTARY
+    {"log1p", 0.9, 96, 1},  // the C library's log1p
+#else
+    {"log1p", 0.5, 100, 0.5},  // the library's own, correctly rounded
+#endif
+    {"tgamma", 0.6, 99, 1},
     // The library's own elementary functions, correctly rounded (the double
     // log1p at 53 bits, the others at 64).
     {"expl", 0.5, 100, 0.5},  {"logl", 0.5, 100, 0.5},  {"log1pl", 0.5, 100, 0.5},
