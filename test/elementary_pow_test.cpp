@@ -221,6 +221,30 @@ TEST(Powl, ExactAndMidpointResults) {
     for (int scale : {-8224, -8226, -8230, -8250}) check_pow(count, std::ldexp(static_cast<long double>(a), scale), 2.0L);
 }
 
+// Cases harder than any random search finds, which only the accurate path
+// decides: sqrt(1 + d) = 1 + d/2 - d^2/8 + ..., so for x = 1 + k 2^-63 (k
+// odd) x^(1/2) lies k^2 2^-67 ulp beyond the midpoint 1 + k 2^-64, and
+// likewise below 1 and for the fourth and eighth roots.  None is exact.
+TEST(Powl, NearMidpointRootsOfNearlyOne) {
+  nelta_test::mismatch_counter count("powl");
+  long undecided = 0;  // by the fast path
+  for (u64 k = 1; k < 4000; k += 2) {
+    const long double above = 1 + static_cast<long double>(k) * 0x1p-63L;
+    const long double below = 1 - static_cast<long double>(k) * 0x1p-64L;
+    for (long double y : {0.5L, 0.25L, 0.125L, -0.5L, 1.5L}) {
+      for (long double x : {above, below}) {
+        check_pow(count, x, y);
+        const parts px = split(x), py = split(std::fabs(y));
+        const pow_fast_approx fast = pow_fixed_fast(px.significand, px.exponent, y < 0, py.significand, py.exponent);
+        long double r;
+        if (!round_nearest<long_double_format>(false, fast.value.exponent, fast.value.mantissa, fast.err, &r))
+          ++undecided;
+      }
+    }
+  }
+  EXPECT_GT(undecided, 1000);
+}
+
 // y on either side of where x^y overflows, becomes subnormal and rounds to
 // zero, for x on both sides of 1.
 TEST(Powl, NearOverflowAndUnderflow) {
