@@ -718,9 +718,16 @@ std::string exact_decimal(const function_spec& f, long double x) {
   return buf;
 }
 
+// x to `digits` significant digits, unless that would show a whole number
+// for one that is not (-15 for a point beside the pole at -15): then all the
+// digits it takes.
 std::string short_decimal(long double x, int digits) {
-  char buf[48];
+  char buf[64];
   std::snprintf(buf, sizeof buf, "%.*Lg", digits, x);
+  if (std::strpbrk(buf, ".en") == nullptr && x != std::trunc(x)) {
+    const double d = double(x);
+    *(d == x ? std::to_chars(buf, buf + sizeof buf - 1, d) : std::to_chars(buf, buf + sizeof buf - 1, x)).ptr = '\0';
+  }
   return buf;
 }
 
