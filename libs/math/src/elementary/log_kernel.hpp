@@ -60,6 +60,12 @@
 
 #include "fixed_point.hpp"
 
+// The fast path is a few dozen integer operations: inlined whole into each
+// function, so that its values stay in registers.
+#define NELTA_LOG_INLINE inline __attribute__((always_inline))
+// The accurate paths run about once in 2^40 calls: out of the way.
+#define NELTA_LOG_OUT_OF_LINE inline __attribute__((noinline))
+
 namespace nelta {
 namespace math {
 namespace elementary {
@@ -1146,24 +1152,24 @@ constexpr u128 ln2_fast = (static_cast<u128>(0xb17217f7d1cf79abu) << 64) | 0xc9e
 
 
 // Two's complement views: u128 and u256 hold signed values modulo 2^width.
-inline bool is_negative(u128 a) { return (a >> 127) != 0; }
-inline bool is_negative(const u256& a) { return (a.limb[3] >> 63) != 0; }
-inline u256 negate(const u256& a) { return u256{} - a; }
-inline u128 magnitude(u128 a) { return is_negative(a) ? -a : a; }
-inline u256 magnitude(const u256& a) { return is_negative(a) ? negate(a) : a; }
-inline u128 shift_right_signed(u128 a, int n) {  // floor(a / 2^n)
+NELTA_LOG_INLINE bool is_negative(u128 a) { return (a >> 127) != 0; }
+NELTA_LOG_INLINE bool is_negative(const u256& a) { return (a.limb[3] >> 63) != 0; }
+NELTA_LOG_INLINE u256 negate(const u256& a) { return u256{} - a; }
+NELTA_LOG_INLINE u128 magnitude(u128 a) { return is_negative(a) ? -a : a; }
+NELTA_LOG_INLINE u256 magnitude(const u256& a) { return is_negative(a) ? negate(a) : a; }
+NELTA_LOG_INLINE u128 shift_right_signed(u128 a, int n) {  // floor(a / 2^n)
   return static_cast<u128>(static_cast<i128>(a) >> n);
 }
-inline u256 complement(const u256& a) {
+NELTA_LOG_INLINE u256 complement(const u256& a) {
   return u256{{~a.limb[0], ~a.limb[1], ~a.limb[2], ~a.limb[3]}};
 }
-inline u256 shift_right_signed(const u256& a, int n) {  // floor(a / 2^n)
+NELTA_LOG_INLINE u256 shift_right_signed(const u256& a, int n) {  // floor(a / 2^n)
   return is_negative(a) ? complement(complement(a) >> n) : a >> n;
 }
 
 // floor(a * b / 2^256) of signed a, b: the unsigned product's high half,
 // corrected for each negative factor.
-inline u256 mul_high_signed(const u256& a, const u256& b) {
+NELTA_LOG_INLINE u256 mul_high_signed(const u256& a, const u256& b) {
   u256 r = mul_high(a, b);
   if (is_negative(a)) r = r - b;
   if (is_negative(b)) r = r - a;
@@ -1172,20 +1178,20 @@ inline u256 mul_high_signed(const u256& a, const u256& b) {
 
 // floor(a * r / 2^shift) where the caller knows the result fits (the high
 // word is taken modulo 2^128 and the sum comes out right).
-inline u128 mul_shift(u128 a, u64 r, int shift) {
+NELTA_LOG_INLINE u128 mul_shift(u128 a, u64 r, int shift) {
   const u128 lo = static_cast<u128>(low(a)) * r;
   const u128 hi = static_cast<u128>(high(a)) * r;
   return (hi << (64 - shift)) + (lo >> shift);
 }
-inline u256 mul_shift(const u256& a, u64 r, int shift) {
+NELTA_LOG_INLINE u256 mul_shift(const u256& a, u64 r, int shift) {
   u64 carry;
   u256 p = mul_u64(a, r, &carry) >> shift;
   p.limb[3] |= carry << (64 - shift);
   return p;
 }
 
-inline u128 entry_value(const log_table_entry& e) { return (static_cast<u128>(e.high) << 64) | e.low; }
-inline u256 entry_value(const u64 (&e)[4]) { return u256{{e[0], e[1], e[2], e[3]}}; }
+NELTA_LOG_INLINE u128 entry_value(const log_table_entry& e) { return (static_cast<u128>(e.high) << 64) | e.low; }
+NELTA_LOG_INLINE u256 entry_value(const u64 (&e)[4]) { return u256{{e[0], e[1], e[2], e[3]}}; }
 
 // x = 2^exponent * (1 + y) / (r1 * r2); see the method above.  The fast
 // path keeps y's sign and |y| at 2^-127, the accurate one y in two's
@@ -1205,7 +1211,7 @@ struct log_reduction_accurate {
 };
 
 // For a significand of 64 bits, m * R1 and then * R2 are exact in 128 bits.
-inline log_reduction_fast reduce(u64 m, int e) {
+NELTA_LOG_INLINE log_reduction_fast reduce(u64 m, int e) {
   const int i = static_cast<int>(((m >> 54) + 1) >> 1) - 256;
   const u128 a = static_cast<u128>(m) * log_stage1[i].r;  // 1 + y1 at 2^-79, < 2^80
   const u128 y1_rounded = a - (static_cast<u128>(1) << 79) + (static_cast<u128>(1) << 62);
@@ -1218,7 +1224,7 @@ inline log_reduction_fast reduce(u64 m, int e) {
 }
 
 // For 128 bits (log1p), each product floored at 2^-127: y within 2^-126 below.
-inline log_reduction_fast reduce(u128 m, int e) {
+NELTA_LOG_INLINE log_reduction_fast reduce(u128 m, int e) {
   const int i = static_cast<int>(((m >> 118) + 1) >> 1) - 256;
   const u128 a = mul_shift(m, log_stage1[i].r, 16);  // 1 + y1 at 2^-127
   const u128 y1 = a - one_127;
@@ -1228,7 +1234,7 @@ inline log_reduction_fast reduce(u128 m, int e) {
   return {e + (i >= fold_from ? 1 : 0), i, j, negative, negative ? one_127 - w : w - one_127};
 }
 
-inline log_reduction_accurate reduce(const u256& m, int e) {
+NELTA_LOG_INLINE log_reduction_accurate reduce(const u256& m, int e) {
   const int i = static_cast<int>(((m.limb[3] >> 54) + 1) >> 1) - 256;
   const u256 one_255 = u256{{0, 0, 0, u64{1} << 63}};
   const u256 a = mul_shift(m, log_stage1[i].r, 16);  // 1 + y1 at 2^-255
@@ -1244,7 +1250,7 @@ inline log_reduction_accurate reduce(const u256& m, int e) {
 // (- for y > 0).  Mixed widths, each as wide as its error reaches P through
 // u^k: acc_6..acc_3 in 64 bits at 2^-64 (from |y| at 2^-80), acc_2 and acc_1
 // at 2^-128, acc_0 at 2^-127.
-inline u128 log1p_ratio(u128 u, bool negative) {
+NELTA_LOG_INLINE u128 log1p_ratio(u128 u, bool negative) {
   const u64 u_high = high(u);
   const auto step64 = [&](u64 c, u64 acc) {
     const u64 t = high(static_cast<u128>(u_high) * acc) >> 16;
@@ -1263,7 +1269,7 @@ inline u128 log1p_ratio(u128 u, bool negative) {
 }
 
 // The same at 2^-254, y at 2^-256.
-inline u256 log1p_ratio(const u256& y) {
+NELTA_LOG_INLINE u256 log1p_ratio(const u256& y) {
   const u256 one = u256{{0, 0, 0, u64{1} << 62}};
   u256 p = div_u64(one, 15);
   for (int k = 13; k >= 0; --k) {
@@ -1276,7 +1282,7 @@ inline u256 log1p_ratio(const u256& y) {
 // The value of a signed fixed-point sum at 2^-scale, normalised, with an
 // error of err_units at that scale.
 template <class M>
-log_approximation<M> normalise(const M& sum, int scale, u64 err_units) {
+NELTA_LOG_INLINE log_approximation<M> normalise(const M& sum, int scale, u64 err_units) {
   const M mag = magnitude(sum);
   const int c = leading_zeros(mag);
   M err{};
@@ -1293,7 +1299,7 @@ struct log_sum {
   u64 err;
 };
 
-inline log_sum<u128> table_sum(const log_reduction_fast& r, u128 p) {
+NELTA_LOG_INLINE log_sum<u128> table_sum(const log_reduction_fast& r, u128 p) {
   const u128 yp = mul_high(r.y, p);  // |y| P(y) at 2^-126
   const u128 t = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +
                  (r.negative ? -yp : yp);
@@ -1303,7 +1309,7 @@ inline log_sum<u128> table_sum(const log_reduction_fast& r, u128 p) {
   return {(r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(t, 13), 113, 3};
 }
 
-inline log_sum<u256> table_sum(const log_reduction_accurate& r, const u256& p) {
+NELTA_LOG_INLINE log_sum<u256> table_sum(const log_reduction_accurate& r, const u256& p) {
   const u256 y_abs = magnitude(r.y);
   const u256 yp = mul_high(y_abs << 1, p);  // at 2^-254
   const u256 t = entry_value(log_stage1_accurate[r.i]) +
@@ -1317,13 +1323,13 @@ inline log_sum<u256> table_sum(const log_reduction_accurate& r, const u256& p) {
 
 // Both table entries zero, and no multiple of ln 2: x within 2^-17 of 1.
 template <class R>
-bool near_one(const R& r) {
+NELTA_LOG_INLINE bool near_one(const R& r) {
   return r.exponent == 0 && (r.i == 0 || r.i == 256) && r.j == 0;
 }
 
 // |y| P(y) normalised, y != 0: |y| at 2^-(width - 1), P at 2^-p_scale.
 template <class M>
-log_approximation<M> near_one_product(bool negative, const M& y_abs, const M& p, int p_scale,
+NELTA_LOG_INLINE log_approximation<M> near_one_product(bool negative, const M& y_abs, const M& p, int p_scale,
                                       u64 err_units) {
   constexpr int width = mantissa_traits<M>::width;
   const int s = leading_zeros(y_abs);
@@ -1334,11 +1340,11 @@ log_approximation<M> near_one_product(bool negative, const M& y_abs, const M& p,
   return {negative, width - s - p_scale - c, n << c, err};
 }
 
-inline u128 ratio(const log_reduction_fast& r) { return log1p_ratio(r.y << 17, r.negative); }
-inline u256 ratio(const log_reduction_accurate& r) { return log1p_ratio(r.y << 1); }
+NELTA_LOG_INLINE u128 ratio(const log_reduction_fast& r) { return log1p_ratio(r.y << 17, r.negative); }
+NELTA_LOG_INLINE u256 ratio(const log_reduction_accurate& r) { return log1p_ratio(r.y << 1); }
 
 template <class R, class M>
-log_approximation<M> log_of(const R& r, bool exact, u64 near_one_err) {
+NELTA_LOG_INLINE log_approximation<M> log_of(const R& r, bool exact, u64 near_one_err) {
   const M p = ratio(r);
   if (exact && near_one(r)) {
     if constexpr (mantissa_traits<M>::width == 128)
@@ -1354,12 +1360,12 @@ log_approximation<M> log_of(const R& r, bool exact, u64 near_one_err) {
 
 // ln x for x = m * 2^(e - 63) (m >= 2^63, x != 1) in the fast path, within
 // 2^-113.8 relative near 1, else 4 units of 2^-126 (e' = 0) or 3 of 2^-113.
-inline log_approximation<u128> log_fast(u64 m, int e) {
+NELTA_LOG_INLINE log_approximation<u128> log_fast(u64 m, int e) {
   return log_detail::log_of<log_detail::log_reduction_fast, u128>(log_detail::reduce(m, e), true, 1u << 15);
 }
 
 // The same to about 2^-237 relative.
-inline log_approximation<u256> log_accurate(u64 m, int e) {
+NELTA_LOG_OUT_OF_LINE log_approximation<u256> log_accurate(u64 m, int e) {
   return log_detail::log_of<log_detail::log_reduction_accurate, u256>(
       log_detail::reduce(make_u256(static_cast<u128>(m) << 64, 0), e), true, 32);
 }
@@ -1373,7 +1379,7 @@ struct one_plus_x {
   u256 significand;
   int exponent;
 };
-inline one_plus_x one_plus(bool negative, int e, u64 m) {
+NELTA_LOG_INLINE one_plus_x one_plus(bool negative, int e, u64 m) {
   const int f = e > 0 ? e : 0;
   const u256 x_units = make_u256(0, m) << (e - f + 191);
   const u256 one = f <= 254 ? u256{{1, 0, 0, 0}} << (254 - f) : u256{};
@@ -1385,14 +1391,14 @@ inline one_plus_x one_plus(bool negative, int e, u64 m) {
 // x = m * 2^(e - 63), e < -17: P(x) from |x| at 2^-144 (fast) or x at 2^-256
 // (accurate), truncated; the bits of x below move P by less than 2^-145
 // (2^-257), inside its budget.
-inline u128 series_ratio(bool negative, int e, u64 m, u128*) {
+NELTA_LOG_INLINE u128 series_ratio(bool negative, int e, u64 m, u128*) {
   const int shift = e + 81;
   return log1p_ratio(shift >= 0 ? static_cast<u128>(m) << shift
                      : shift > -64 ? static_cast<u128>(m >> -shift)
                                    : 0,
                      negative);
 }
-inline u256 series_ratio(bool negative, int e, u64 m, u256*) {
+NELTA_LOG_INLINE u256 series_ratio(bool negative, int e, u64 m, u256*) {
   const int shift = e + 193;
   const u256 m256 = make_u256(0, m);
   const u256 x = shift >= 0 ? m256 << shift : shift > -64 ? m256 >> -shift : u256{};
@@ -1401,7 +1407,7 @@ inline u256 series_ratio(bool negative, int e, u64 m, u256*) {
 
 // x P(x) normalised, for e < -17.
 template <class M>
-log_approximation<M> log1p_series(bool negative, int e, u64 m, int p_scale, u64 err_units) {
+NELTA_LOG_INLINE log_approximation<M> log1p_series(bool negative, int e, u64 m, int p_scale, u64 err_units) {
   constexpr int width = mantissa_traits<M>::width;
   const M p = series_ratio(negative, e, m, static_cast<M*>(nullptr));
   M significand{};
@@ -1417,14 +1423,14 @@ log_approximation<M> log1p_series(bool negative, int e, u64 m, int p_scale, u64 
 // is, err as near 1.  |x| >= 2^-17: 1 + x in 256 bits to the kernel, whose
 // absolute error is a small relative one since |ln(1 + x)| >= 2^-17.01; the
 // 128 bits the fast path keeps are within 2^-127 relative (0.5 u above).
-inline log_approximation<u128> log1p_fast(bool negative, int e, u64 m) {
+NELTA_LOG_INLINE log_approximation<u128> log1p_fast(bool negative, int e, u64 m) {
   if (e < -17) return log_detail::log1p_series<u128>(negative, e, m, 127, 1u << 15);
   const log_detail::one_plus_x sum = log_detail::one_plus(negative, e, m);
   return log_detail::log_of<log_detail::log_reduction_fast, u128>(
       log_detail::reduce(high_half(sum.significand), sum.exponent), false, 0);
 }
 
-inline log_approximation<u256> log1p_accurate(bool negative, int e, u64 m) {
+NELTA_LOG_OUT_OF_LINE log_approximation<u256> log1p_accurate(bool negative, int e, u64 m) {
   if (e < -17) return log_detail::log1p_series<u256>(negative, e, m, 254, 32);
   const log_detail::one_plus_x sum = log_detail::one_plus(negative, e, m);
   return log_detail::log_of<log_detail::log_reduction_accurate, u256>(
@@ -1435,7 +1441,7 @@ inline log_approximation<u256> log1p_accurate(bool negative, int e, u64 m) {
 // its top bit set, as +-magnitude * 2^-112 with |error| <= 2^-111 (the sum's
 // 3 units of 2^-113 or 4 of 2^-126, and rounding to 2^-112).  Absolute, not
 // relative: near x = 1 the result has fewer significant bits.
-inline signed_fixed128 log_fixed_fast(u64 significand, int exponent) {
+NELTA_LOG_INLINE signed_fixed128 log_fixed_fast(u64 significand, int exponent) {
   const log_detail::log_reduction_fast r = log_detail::reduce(significand, exponent);
   const log_detail::log_sum<u128> s = log_detail::table_sum(r, log_detail::ratio(r));
   const int shift = s.scale - 112;
@@ -1444,7 +1450,7 @@ inline signed_fixed128 log_fixed_fast(u64 significand, int exponent) {
 }
 
 // The same as +-magnitude * 2^-240 with |error| <= 2^-239.
-inline signed_fixed256 log_fixed_accurate(u64 significand, int exponent) {
+NELTA_LOG_OUT_OF_LINE signed_fixed256 log_fixed_accurate(u64 significand, int exponent) {
   const log_detail::log_reduction_accurate r =
       log_detail::reduce(make_u256(static_cast<u128>(significand) << 64, 0), exponent);
   const log_detail::log_sum<u256> s = log_detail::table_sum(r, log_detail::ratio(r));
