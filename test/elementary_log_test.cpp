@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -327,6 +328,37 @@ TEST(Log1pDouble, CorrectlyRoundedToDouble) {
                     << hex(nelta_test::round_to_double(value));
   }
   EXPECT_EQ(mismatches, 0) << "of " << xs.size();
+}
+
+// The arguments whose result lies within 2^-20 ulp of a midpoint, found by
+// tools/log_hard_cases.cpp (see test/data/README.md): each against MPFR, and
+// against the rounded value the search recorded.
+TEST(LogHardCases, CorrectlyRounded) {
+  std::ifstream in(NELTA_TEST_DATA_DIR "/log_hard_cases.txt");
+  ASSERT_TRUE(in) << "cannot open " NELTA_TEST_DATA_DIR "/log_hard_cases.txt";
+  std::string line;
+  int rows = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name, x_text, rounded_text;
+    fields >> name >> x_text >> rounded_text;
+    const long double x = std::strtold(x_text.c_str(), nullptr);
+    const long double recorded = std::strtold(rounded_text.c_str(), nullptr);
+    exact value;
+    nelta_test::evaluate(value, name == "log" ? mpfr_log : mpfr_log1p, x);
+    ++rows;
+    if (name == "log1p-double") {
+      const double got = own::log1p(static_cast<double>(x));
+      EXPECT_TRUE(nelta_test::correctly_rounded(got, value)) << line << ": " << hex(got);
+      EXPECT_TRUE(nelta_test::same_bits(got, static_cast<double>(recorded))) << line;
+      continue;
+    }
+    const long double got = name == "log" ? own::log(x) : own::log1p(x);
+    EXPECT_TRUE(nelta_test::correctly_rounded(got, value)) << line << ": " << hex(got);
+    EXPECT_TRUE(nelta_test::same_bits(got, recorded)) << line;
+  }
+  EXPECT_GT(rows, 0) << "no cases read";
 }
 
 // C99's special values; no errno is ever written (the callers report).
