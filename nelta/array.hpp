@@ -13,7 +13,7 @@ struct array {
   T elems[N];
 
   const T& operator[](std::size_t i) const {
-    assert((i < N)&&("out of range"));
+    assert((i < N) && ("out of range"));
     return elems[i];
   }
 };

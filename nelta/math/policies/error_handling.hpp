@@ -170,13 +170,13 @@ inline R checked_narrowing_cast(T val, const char* function) {
     return static_cast<R>(val);
   R result = 0;
   if (detail::check_overflow<R>(val, &result, function,
-                                  typename Policy::overflow_error_type()))
+                                typename Policy::overflow_error_type()))
     return result;
   if (detail::check_underflow<R>(val, &result, function,
-                                  typename Policy::underflow_error_type()))
+                                 typename Policy::underflow_error_type()))
     return result;
   if (detail::check_denorm<R>(val, &result, function,
-                                  typename Policy::denorm_error_type()))
+                              typename Policy::denorm_error_type()))
     return result;
   return static_cast<R>(val);
 }

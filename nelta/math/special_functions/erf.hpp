@@ -74,6 +74,10 @@ inline T exp_minus_square_over(T z, int head_bits) {
   return (tools::exp(-sq) * tools::exp(-err)) / z;
 }
 
+// The two variants are left as written by the formatter: their tables
+// line up the digits of positive and negative coefficients.
+// clang-format off
+
 // 53-bit variant, for double results.  A NaN argument is reported through
 // the denorm category (errno = ERANGE) and returned as it is.
 template <class T, class Policy>
@@ -399,6 +403,8 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
   if (complement) result = 1 - result;
   return result;
 }
+
+// clang-format on
 
 // Load-time warm-up.  Constructing `initializer` evaluates erf for long double
 // once in each of its six branches; the 53-bit instance repeats the same

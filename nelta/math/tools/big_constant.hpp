@@ -21,7 +21,7 @@ namespace tools {
 // one that must be constructed from text.
 template <class T>
 constexpr T make_big_value(T value, const char* /*literal*/, const true_&,
-                        const false_&) {
+                           const false_&) {
   return value;
 }
 
