@@ -261,33 +261,14 @@ struct double_format {
   }
 };
 
-// Rounds (-1)^negative * m * 2^(e - width + 1), m with its leading bit set,
-// to the nearest value of Format, given |m - exact| <= err (units of m's last
-// bit).  Returns false, leaving *out alone, when that does not decide it.
-//
-// The result has q = min(digits, e - min_exponent + digits) significant bits:
-// all of them for a normal result, fewer for a subnormal one.  The discarded
-// part D of m decides: up if D is above half a unit of the q-th bit, down if
-// below.  It is decided when D is farther than err from that half.  Carries
-// that cross into a new binade (or from the largest subnormal into the
-// smallest normal, or past the largest finite value into infinity) are
-// handled in the encoding.
+// The rounding proper, for a result with q significant bits, 0 <= q <=
+// digits; always inlined, so that the common case below, a normal result,
+// gets its shifts as constants.
 template <class Format, class M>
-bool round_nearest(bool negative, int e, const M& m, const M& err, typename Format::type* out) {
+inline __attribute__((always_inline)) bool round_to_bits(bool negative, int e, const M& m, const M& err,
+                                                         int q, typename Format::type* out) {
   using traits = mantissa_traits<M>;
   constexpr int width = traits::width;
-  const int q = e - Format::min_exponent + Format::digits < Format::digits
-                    ? e - Format::min_exponent + Format::digits
-                    : Format::digits;
-  if (e > Format::max_exponent) {
-    *out = Format::infinity(negative);
-    return true;
-  }
-  if (q < 0) {  // below half the smallest subnormal even after the error
-    if (m + err < m) return false;  // m + err wrapped past 2^width
-    *out = Format::zero(negative);
-    return true;
-  }
   const int shift = width - q;  // discarded bits, width - digits <= shift <= width
   const M half = traits::bit(shift - 1);
   const M discarded = shift == width ? m : (m & (traits::bit(shift) - traits::bit(0)));
@@ -314,6 +295,36 @@ bool round_nearest(bool negative, int e, const M& m, const M& err, typename Form
   }
   *out = Format::normal(negative, e, significand);
   return true;
+}
+
+// Rounds (-1)^negative * m * 2^(e - width + 1), m with its leading bit set,
+// to the nearest value of Format, given |m - exact| <= err (units of m's last
+// bit).  Returns false, leaving *out alone, when that does not decide it.
+//
+// The result has q = min(digits, e - min_exponent + digits) significant bits:
+// all of them for a normal result, fewer for a subnormal one.  The discarded
+// part D of m decides: up if D is above half a unit of the q-th bit, down if
+// below.  It is decided when D is farther than err from that half.  Carries
+// that cross into a new binade (or from the largest subnormal into the
+// smallest normal, or past the largest finite value into infinity) are
+// handled in the encoding.
+template <class Format, class M>
+bool round_nearest(bool negative, int e, const M& m, const M& err, typename Format::type* out) {
+  if (e >= Format::min_exponent && e <= Format::max_exponent)  // normal: all digits
+    return round_to_bits<Format>(negative, e, m, err, Format::digits, out);
+  const int q = e - Format::min_exponent + Format::digits < Format::digits
+                    ? e - Format::min_exponent + Format::digits
+                    : Format::digits;
+  if (e > Format::max_exponent) {
+    *out = Format::infinity(negative);
+    return true;
+  }
+  if (q < 0) {  // below half the smallest subnormal even after the error
+    if (m + err < m) return false;  // m + err wrapped past 2^width
+    *out = Format::zero(negative);
+    return true;
+  }
+  return round_to_bits<Format>(negative, e, m, err, q, out);
 }
 
 }  // namespace elementary
