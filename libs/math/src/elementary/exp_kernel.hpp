@@ -850,19 +850,21 @@ constexpr limbs2 exp2_fine[512] = {
 // absolute unless said relative; m is at most 2^128, so a relative error d
 // is d * 2^128 units):
 //   r:            the low part's floor, < 2^-128 (+ 2^-161 from ln2);
-//   r^2:          floor 2^-128, plus 2r times r's error, < 2^-144;
+//   r^2:          two floors 2^-128, plus 2r times r's error, < 2^-144;
 //   q = 1/6 + r/24 + r^2/120 in 64 bits: the constants 2^-65 each, two
 //                 floors 2^-64, r cut to 64 bits 2^-64/24: < 1.6 * 2^-64,
 //                 and it is multiplied by r^3 < 2^-52.5, so < 2^-115.8;
 //   a = 1/2 + r q: one floor and q's r error, < 2^-127 (the q error is above);
 //   r^2 * a:      floor 2^-128, and r^2 times a's error;
 //   truncation:   r^6/720 * e^r < 2^-114.66;
-//   so p = e^r - 1 is within 2^-114.66 + 2^-115.8 + 5 * 2^-128 < 2^-114.15.
+//   so p = e^r - 1 is within 2^-114.66 + 2^-115.8 + 6 * 2^-128 < 2^-114.11.
 //   2^(i/256) * 2^(j/2^17): two table roundings 2^-128 relative each and a
 //                 floor of 2^-126 relative;
-//   P * (1 + p):  one floor, 2^-126 relative.
-// Relative error < 2^-114.15 + 2^-125.4 + 2^-126 < 2^-114.1, that is under
-// 2^13.9 units; the bound doubles it, and the tests check it against MPFR.
+//   P * (1 + p):  P p without its low words' product, and three floors,
+//                 < 3 units of 2^-126, 2^-124.4 relative.
+// Relative error < 2^-114.11 + 2^-125.4 + 2^-124.4 < 2^-114.05, that is
+// under 2^13.95 units; the bound doubles it, and the tests check it against
+// MPFR (about 12270 units is the largest seen over 10^7 arguments).
 constexpr u128 exp_fast_err = static_cast<u128>(1) << 15;
 
 // e^t for t = +-magnitude * 2^-112 with |t| < 2^14.
@@ -900,11 +902,21 @@ inline exp_approx128 exp_fixed_fast(signed_fixed128 t) {
   const u64 q = inverse_3_factorial + high(static_cast<u128>(r64) * inner);
   const u128 rq = (static_cast<u128>(high(r)) * q) + (static_cast<u128>(low(r)) * q >> 64);
   const u128 a = (static_cast<u128>(1) << 127) + rq;
-  const u128 p = r + mul_high(mul_high(r, r), a);
+  // r^2 from three products: r < 2^111, so its high word is below 2^47 and
+  // twice the cross product fits in 128 bits.
+  const u128 cross = static_cast<u128>(high(r)) * low(r);
+  const u128 square = static_cast<u128>(high(r)) * high(r) +
+                      (((cross << 1) + high(static_cast<u128>(low(r)) * low(r))) >> 64);
+  const u128 p = r + mul_high(square, a);
 
   // 2^(index/2^17) in units of 2^-126, below 2, then times 1 + p.
   const u128 power = mul_high(value(exp2_coarse[index >> 9]), value(exp2_fine[index & 511]));
-  const u128 result = power + mul_high(power, p);  // in [2^126, 2^128)
+  // power * p without the product of the low words, below 2^64 in units of
+  // 2^-128 and so under one unit of 2^-126.
+  const u128 power_p = static_cast<u128>(high(power)) * high(p) +
+                       ((static_cast<u128>(high(power)) * low(p) >> 64) +
+                        (static_cast<u128>(low(power)) * high(p) >> 64));
+  const u128 result = power + power_p;  // in [2^126, 2^128)
   if (result >> 127) return {e + 1, result};
   return {e, result << 1};
 }
