@@ -33,7 +33,9 @@ struct result {
 bool operator==(const result& a, const result& b) {
   if (a.integral != b.integral || a.error != b.error) return false;
   if (a.integral) return a.i == b.i;
-  if (std::isnan(a.d) || std::isnan(b.d)) return std::isnan(a.d) && std::isnan(b.d);
+  // A NaN matches a NaN of the same sign, whatever its payload.
+  if (std::isnan(a.d) || std::isnan(b.d))
+    return std::isnan(a.d) && std::isnan(b.d) && std::signbit(a.d) == std::signbit(b.d);
   return same_bits(a.d, b.d);
 }
 
