@@ -39,14 +39,13 @@ expect_run(0 "^\\| function \\| samples \\| max ulp[^\n]*\n[^\n]*\n\\| cbrt +\\|
 expect_run(0 "\\| cbrt +\\| +50 \\| +[0-9.]+ \\| -?0x1\\.[0-9a-f]*p[-+][0-9]+ \\|[^\n]*\\| +44 \\|" "" --function cbrt --samples 50 --quick --wide)
 expect_run(0 "\n\n\\| function \\| region +\\|[^\n]*\n[^\n]*\n\\| lgamma +\\| uniform on \\[0, 10\\] .*\\| lgamma +\\| around each negative zero" ""
   --function lgamma --samples 400 --regions --quick)
-# Within 120 columns, notes included, for the widest argument (hypot's pair)
-# and the longest note (lgamma's).
-foreach(f hypot lgamma)
-  expect_run(0 "" "" --function ${f} --samples 3000 --quick)
-  expect_narrow("--function ${f}" "${out}")
-endforeach()
-expect_run(0 "- lgamma: [0-9.e+]+ ulp: tiny result of larger terms near its negative zeros; absolute error ≤ [0-9.e-]+ for \\|result\\| < 1\n"
-  "" --function lgamma --samples 3000 --quick)
+# Within 120 columns, notes included, on the quick run of every function;
+# a function above an ulp gets its line.
+expect_run(0 "" "" --quick)
+expect_narrow("--quick" "${out}")
+if(NOT out MATCHES "\n- lgamma: [0-9.e+]+ ulp: tiny result of larger terms near its negative zeros; absolute error ≤ [0-9.e-]+ for \\|result\\| < 1\n")
+  message(SEND_ERROR "no note on lgamma:\n${out}")
+endif()
 
 expect_run(0 "^Usage: nelta-accuracy \\[OPTION\\]\\.\\.\\..*--plot DIR.*Exit status" "^$" --help)
 expect_run(0 "^Usage: nelta-accuracy " "^$" -h)

@@ -718,16 +718,14 @@ std::string exact_decimal(const function_spec& f, long double x) {
   return buf;
 }
 
-// x to `digits` significant digits, unless that would show a whole number
-// for one that is not (-15 for a point beside the pole at -15): then all the
-// digits it takes.
+// x to `digits` significant digits, or to as many more as it takes not to
+// show a whole number for one that is not (-15 for a point beside the pole
+// at -15).
 std::string short_decimal(long double x, int digits) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*Lg", digits, x);
-  if (std::strpbrk(buf, ".en") == nullptr && x != std::trunc(x)) {
-    const double d = double(x);
-    *(d == x ? std::to_chars(buf, buf + sizeof buf - 1, d) : std::to_chars(buf, buf + sizeof buf - 1, x)).ptr = '\0';
-  }
+  do
+    std::snprintf(buf, sizeof buf, "%.*Lg", digits++, x);
+  while (std::strpbrk(buf, ".en") == nullptr && x != std::trunc(x));
   return buf;
 }
 
@@ -735,7 +733,7 @@ std::string short_decimal(long double x, int digits) {
 // enough for the table (two arguments get fewer digits each).
 std::string argument(const function_spec& f, point p, bool wide) {
   if (wide) return f.arity == 2 ? hex(f, p.x) + ", " + hex(f, p.y) : hex(f, p.x);
-  return f.arity == 2 ? short_decimal(p.x, 5) + ", " + short_decimal(p.y, 5) : short_decimal(p.x, 7);
+  return f.arity == 2 ? short_decimal(p.x, 4) + ", " + short_decimal(p.y, 4) : short_decimal(p.x, 7);
 }
 
 std::string ulps(double e) {
