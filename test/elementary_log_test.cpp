@@ -6,6 +6,7 @@
 // hard-to-round cases of test/data/log_hard_cases.tsv.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -153,44 +154,52 @@ std::vector<long double> log1p_arguments(long n, std::uint64_t seed) {
   return xs;
 }
 
-TEST(LogKernel, FastPathWithinItsBound) {
+// Asserts that path(x) keeps its bound for ln x (ln(1 + x) if one_plus) on
+// every x but the one with an exact result (1, or 0), and returns the largest
+// share of the bound used.
+template <class Path>
+double largest_share(const std::vector<long double>& xs, bool one_plus, Path path) {
   double worst = 0;
-  for (long double x : log_arguments(nelta_test::elementary_samples(40000), 1)) {
-    if (x == 1) continue;
+  for (long double x : xs) {
+    if (x == (one_plus ? 0 : 1)) continue;
     const decoded d = decode(x);
     high_precision value;
-    exact_log(value, x, false);
-    const double used = bound_used(log_fast(d.m, d.e), value);
+    exact_log(value, x, one_plus);
+    const double used = bound_used(path(d), value);
     worst = std::max(worst, used);
-    ASSERT_LE(used, 1.0) << "ln " << hex(x);
+    EXPECT_LE(used, 1.0) << (one_plus ? "ln(1 + x), x = " : "ln x, x = ") << hex(x);
+    if (used > 1) break;
   }
-  for (long double x : log1p_arguments(nelta_test::elementary_samples(40000), 2)) {
-    if (x == 0) continue;
-    const decoded d = decode(x);
-    high_precision value;
-    exact_log(value, x, true);
-    const double used = bound_used(log1p_fast(d.negative, d.e, d.m), value);
-    worst = std::max(worst, used);
-    ASSERT_LE(used, 1.0) << "ln(1 + " << hex(x) << ")";
+  return worst;
+}
+
+// The same arguments rounded to double, those still above -1.
+std::vector<long double> double_arguments(const std::vector<long double>& xs) {
+  std::vector<long double> out;
+  for (long double x : xs) {
+    const double d = static_cast<double>(x);
+    if (d > -1 && !std::isinf(d)) out.push_back(d);
   }
+  return out;
+}
+
+TEST(LogKernel, FastPathWithinItsBound) {
+  const double worst = std::max(
+      {largest_share(log_arguments(nelta_test::elementary_samples(40000), 1), false,
+                     [](const decoded& d) { return log_fast(d.m, d.e); }),
+       largest_share(log1p_arguments(nelta_test::elementary_samples(40000), 2), true,
+                     [](const decoded& d) { return log1p_fast(d.negative, d.e, d.m); }),
+       // the shorter path of the double form, on double arguments
+       largest_share(double_arguments(log1p_arguments(nelta_test::elementary_samples(40000), 11)), true,
+                     [](const decoded& d) { return log1p_fast_double(d.negative, d.e, d.m); })});
   RecordProperty("largest_share_of_bound", std::to_string(worst));
 }
 
 TEST(LogKernel, AccuratePathWithinItsBound) {
-  for (long double x : log_arguments(nelta_test::elementary_samples(4000), 3)) {
-    if (x == 1) continue;
-    const decoded d = decode(x);
-    high_precision value;
-    exact_log(value, x, false);
-    ASSERT_LE(bound_used(log_accurate(d.m, d.e), value), 1.0) << "ln " << hex(x);
-  }
-  for (long double x : log1p_arguments(nelta_test::elementary_samples(4000), 4)) {
-    if (x == 0) continue;
-    const decoded d = decode(x);
-    high_precision value;
-    exact_log(value, x, true);
-    ASSERT_LE(bound_used(log1p_accurate(d.negative, d.e, d.m), value), 1.0) << "ln(1 + " << hex(x) << ")";
-  }
+  largest_share(log_arguments(nelta_test::elementary_samples(4000), 3), false,
+                [](const decoded& d) { return log_accurate(d.m, d.e); });
+  largest_share(log1p_arguments(nelta_test::elementary_samples(4000), 4), true,
+                [](const decoded& d) { return log1p_accurate(d.negative, d.e, d.m); });
 }
 
 // |(-1)^negative * magnitude * 2^-point - value|, absolute.

@@ -9,13 +9,15 @@
 // an ulp of x (from about 2^-64 on) and to its lower neighbour after that;
 // the subnormal results come out the same way.  P(x) is within 2^-113.8
 // relative (log_kernel.hpp).
-// |x| >= 2^-17: 1 + x is formed in 256 bits, exactly unless x >= 2^255 (and
-// then within 2^-255 relative, far below what ln resolves there), and passed
-// to the kernel, whose absolute error is a small relative one because
-// |ln(1 + x)| >= 2^-17.01.
+// |x| >= 2^-17: 1 + x is formed in 128 bits (256 in the accurate path),
+// exactly unless x is huge (and then within 2^-127 relative, below what ln
+// resolves there), and passed to the kernel, whose absolute error is a small
+// relative one because |ln(1 + x)| >= 2^-17.01.  The double form first tries
+// a shorter path, to the 2^-77 that rounding to 53 bits needs.
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "log.hpp"
 #include "log_kernel.hpp"
@@ -49,6 +51,10 @@ binary80 decode(long double x) {
 template <class Format>
 typename Format::type log1p_rounded(bool negative, int e, u64 m) {
   typename Format::type r;
+  if constexpr (std::is_same_v<Format, double_format>) {
+    const log_approximation<u128> shorter = log1p_fast_double(negative, e, m);
+    if (round_nearest<Format>(shorter.negative, shorter.exponent, shorter.mantissa, shorter.err, &r)) return r;
+  }
   const log_approximation<u128> fast = log1p_fast(negative, e, m);
   if (round_nearest<Format>(fast.negative, fast.exponent, fast.mantissa, fast.err, &r)) return r;
   const log_approximation<u256> accurate = log1p_accurate(negative, e, m);
@@ -82,8 +88,27 @@ typename Format::type log1p_of(long double x) {
 
 long double log1p(long double x) { return log1p_of<long_double_format>(x); }
 
-// A double widens to long double exactly; the rounding is then to double.
-double log1p(double x) { return log1p_of<double_format>(static_cast<long double>(x)); }
+// Decoded from its own bits (a round trip through long double would cost
+// a store and a reload of the x87 register), rounded straight to double.
+double log1p(double x) {
+  u64 bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const bool negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const u64 fraction = bits & ((u64{1} << 52) - 1);
+  if (biased == 0x7ff) {
+    if (fraction != 0) return x + x;  // NaN, quietened
+    return negative ? std::numeric_limits<double>::quiet_NaN() : x;
+  }
+  if (negative && biased >= 1023)  // x <= -1
+    return biased == 1023 && fraction == 0 ? double_format::infinity(true) : std::numeric_limits<double>::quiet_NaN();
+  if (biased == 0) {
+    if (fraction == 0) return x;  // +-0 keeps its sign
+    const int shift = __builtin_clzll(fraction);
+    return log1p_rounded<double_format>(negative, -1022 - (shift - 11), fraction << shift);
+  }
+  return log1p_rounded<double_format>(negative, biased - 1023, (fraction | (u64{1} << 52)) << 11);
+}
 
 }  // namespace elementary
 

@@ -1375,15 +1375,27 @@ namespace log_detail {
 // 1 + x > 0 for e >= -17, as a significand at 2^-255 and an exponent.  In
 // units of 2^(f - 254), f = max(e, 0), x's significand sits at bit
 // e - f + 191 >= 174 and 1 at bit 254 - f (dropped when f > 254: x >= 2^255).
+template <class M>
 struct one_plus_x {
-  u256 significand;
+  M significand;
   int exponent;
 };
-NELTA_LOG_INLINE one_plus_x one_plus(bool negative, int e, u64 m) {
+NELTA_LOG_INLINE one_plus_x<u256> one_plus(bool negative, int e, u64 m, u256*) {
   const int f = e > 0 ? e : 0;
   const u256 x_units = make_u256(0, m) << (e - f + 191);
   const u256 one = f <= 254 ? u256{{1, 0, 0, 0}} << (254 - f) : u256{};
   const u256 sum = negative ? one - x_units : x_units + one;  // > 0 since x > -1
+  const int c = leading_zeros(sum);
+  return {sum << c, f + 1 - c};
+}
+// The same in 128 bits for the fast path, units of 2^(f - 126): x at bit
+// e - f + 63 >= 46, 1 at bit 126 - f, exact unless f > 126 (x >= 2^127,
+// where dropping the 1 is within 2^-127 relative, inside the budget).
+NELTA_LOG_INLINE one_plus_x<u128> one_plus(bool negative, int e, u64 m, u128*) {
+  const int f = e > 0 ? e : 0;
+  const u128 x_units = static_cast<u128>(m) << (e - f + 63);
+  const u128 one = f <= 126 ? static_cast<u128>(1) << (126 - f) : 0;
+  const u128 sum = negative ? one - x_units : x_units + one;
   const int c = leading_zeros(sum);
   return {sum << c, f + 1 - c};
 }
@@ -1422,19 +1434,66 @@ NELTA_LOG_INLINE log_approximation<M> log1p_series(bool negative, int e, u64 m, 
 // |x| < 2^-17: x P(x), the series in x itself, relative to x however small x
 // is, err as near 1.  |x| >= 2^-17: 1 + x in 256 bits to the kernel, whose
 // absolute error is a small relative one since |ln(1 + x)| >= 2^-17.01; the
-// 128 bits the fast path keeps are within 2^-127 relative (0.5 u above).
+// fast path forms 1 + x in 128 bits, within 2^-127 relative (0.5 u above).
 NELTA_LOG_INLINE log_approximation<u128> log1p_fast(bool negative, int e, u64 m) {
   if (e < -17) return log_detail::log1p_series<u128>(negative, e, m, 127, 1u << 15);
-  const log_detail::one_plus_x sum = log_detail::one_plus(negative, e, m);
-  return log_detail::log_of<log_detail::log_reduction_fast, u128>(
-      log_detail::reduce(high_half(sum.significand), sum.exponent), false, 0);
+  const log_detail::one_plus_x<u128> sum = log_detail::one_plus(negative, e, m, static_cast<u128*>(nullptr));
+  return log_detail::log_of<log_detail::log_reduction_fast, u128>(log_detail::reduce(sum.significand, sum.exponent),
+                                                                   false, 0);
 }
 
 NELTA_LOG_OUT_OF_LINE log_approximation<u256> log1p_accurate(bool negative, int e, u64 m) {
   if (e < -17) return log_detail::log1p_series<u256>(negative, e, m, 254, 32);
-  const log_detail::one_plus_x sum = log_detail::one_plus(negative, e, m);
+  const log_detail::one_plus_x<u256> sum = log_detail::one_plus(negative, e, m, static_cast<u256*>(nullptr));
   return log_detail::log_of<log_detail::log_reduction_accurate, u256>(
       log_detail::reduce(sum.significand, sum.exponent), false, 0);
+}
+
+// ln(1 + x) for a double x, to the 2^-76 relative that rounding to 53 bits
+// needs (the 75 bits below them decide all but about 1 call in 2^20; the
+// others go on to log1p_fast).  Written as y - y^2 Q(y), Q(y) = (y -
+// ln(1 + y)) / y^2 = 1/2 - y/3 + y^2/4 - y^3/5, so that the part beyond y
+// (at most 2^-17 of the result) needs only 64-bit arithmetic:
+//   Q: degree 3, truncation |y|^5/6 / (1 - |y|) < 2^-87 of ln(1 + y); 64-bit
+//      Horner on |y| at 2^-80 (as in log1p_ratio), within 2.1 * 2^-64.
+//   y^2 Q: y^2 from |y| truncated at 2^-80 (2^-96), kept at 2^-96 (2^-96),
+//      times Q (2^-63 * 2^-34): < 2^-94.3 absolute.
+//   |x| < 2^-17: x (1 - x Q(x)), |x| at 2^-80 for x Q: < 2^-79 relative,
+//      err 2^50 units of the 128-bit result.
+//   |x| >= 2^-17: 1 + x is exact in 128 bits (x has 53 bits), the
+//      reduction floors y by < 2^-126, and T = L1 + L2 + y - y^2 Q is within
+//      2^-94.3 + 4 u of 2^-126 (2^32 + 4 u); S within 2^19 + 3 units of
+//      2^-113.  Relative to |ln(1 + x)| >= 2^-17.01: < 2^-77.
+NELTA_LOG_INLINE log_approximation<u128> log1p_fast_double(bool negative, int e, u64 m) {
+  using namespace log_detail;
+  const auto quotient = [](u64 u, bool y_negative) {  // Q at 2^-64
+    const auto step = [&](u64 c, u64 acc) {
+      const u64 t = high(static_cast<u128>(u) * acc) >> 16;
+      return y_negative ? c + t : c - t;
+    };
+    return step(u64{1} << 63, step(0x5555555555555555u, step(u64{1} << 62, 0x3333333333333333u)));
+  };
+  if (e < -17) {
+    const int shift = -e - 17;  // |x| at 2^-80
+    const u64 u = shift < 64 ? m >> shift : 0;
+    const u128 xq = (static_cast<u128>(u) * quotient(u, negative)) >> 17;  // |x| Q at 2^-127
+    const u128 f = negative ? one_127 + xq : one_127 - xq;                   // 1 - x Q at 2^-127
+    const u128 n = static_cast<u128>(m) * high(f) + high(static_cast<u128>(m) * low(f));
+    const int c = leading_zeros(n);
+    return {negative, e + 1 - c, n << c, static_cast<u128>(1) << 50};
+  }
+  const one_plus_x<u128> sum = one_plus(negative, e, m, static_cast<u128*>(nullptr));
+  const log_reduction_fast r = reduce(sum.significand, sum.exponent);
+  const u64 u = static_cast<u64>(r.y >> 47);  // |y| at 2^-80, < 2^63.003
+  const u128 y2 = static_cast<u128>(u) * u;  // at 2^-160
+  const u128 y2q = (static_cast<u128>(high(y2)) * quotient(u, r.negative)) >> 34;  // at 2^-126
+  const u128 y = r.y >> 1;                                                          // at 2^-126
+  const u128 t = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +
+                 (r.negative ? -y : y) - y2q;
+  if (r.exponent == 0) return normalise(t, 126, (u64{1} << 32) + 4);
+  const u64 k = static_cast<u64>(r.exponent < 0 ? -r.exponent : r.exponent);
+  const u128 k_ln2 = mul_shift(ln2_fast, k, 15);
+  return normalise((r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(t, 13), 113, (u64{1} << 19) + 3);
 }
 
 // For x^y: ln x for x = significand * 2^(exponent - 63) > 0, significand with
