@@ -474,10 +474,47 @@ std::vector<region> sinl_regions() {
   return {uniform_long(0.5, 0, half_pi), binades_long(0.3, -16445, 0), around_long(0.2, half_pi, -64, -1, -1)};
 }
 
+std::vector<region> powl_regions() {
+  const long double limit = 0x1p14L;
+  // x^y = 2^t with t uniform over the range, y = t / log2 x drawn again
+  // until |y| <= 2^14.
+  region anywhere_in_range{"x by binade, y such that log2 x^y is uniform on [-16500, 16450]", 0.3,
+                           [=](generator& g) {
+                             for (;;) {
+                               const long double x = with_exponent(g, 1 + int(g.next() % 32766));
+                               const long double y = (-16500 + 32950 * unit_long(g)) / std::log2(x);
+                               if (std::fabs(y) <= limit) return point{x, y};
+                             }
+                           },
+                           log_in_magnitude(false)};
+  region near_one{"x = 1 + d, |d| by binade from 2^-64 to 2^-1, y uniform on [-2^14, 2^14]", 0.2,
+                  [=](generator& g) {
+                    const long double d = std::ldexp(unit_long(g) + 1, -64 + int(g.next() % 63u));
+                    return point{1 + g.sign() * d, limit * (2 * unit_long(g) - 1)};
+                  },
+                  log_in_distance({1.0}, "|x - 1|", true)};
+  region gamma{"x on [6, 190], y on [0, 172], as in zgh^(z - 0.5)", 0.3,
+               [](generator& g) { return point{6 + 184 * unit_long(g), 172 * unit_long(g)}; }, linear_in_x()};
+  // m^n for m < 2^16 and n <= 4 is exact.
+  region exact_results{"x = m * 2^k, m < 2^16, y one of 1, 2, 3, 4 (exact results), 1/2, -1, -2", 0.2,
+                       [](generator& g) {
+                         static const long double ys[] = {1, 2, 3, 4, 0.5L, -1, -2};
+                         const long double m = static_cast<long double>(1 + g.next() % 65535);
+                         const long double x = std::ldexp(m, int(g.next() % 200) - 100);
+                         return point{x, ys[g.next() % 7]};
+                       },
+                       log_in_magnitude(false)};
+  return {anywhere_in_range, near_one, gamma, exact_results};
+}
+
+bool positive(long double x) { return x > 0; }
+
 template <long double (*F)(long double)>
 long double call_long(const point& p) {
   return F(p.x);
 }
+long double call_pow(const point& p) { return nelta::math::tools::pow(p.x, p.y); }
+
 template <long double (*F)(long double), nelta_test::mpfr_unary R>
 function_spec long_unary(const char* name, bool (*in_domain)(long double), std::vector<region> (*regions)()) {
   const nelta_test::accuracy_bound& b = nelta_test::bound_for(name);
@@ -510,6 +547,8 @@ const function_spec functions[] = {
     long_unary<&nelta::math::tools::log, &mpfr_log>("logl", &anywhere, &logl_regions),
     long_unary<static_cast<long double (*)(long double)>(&nelta::math::tools::log1p), &mpfr_log1p>(
         "log1pl", &above_minus_one, &log1pl_regions),
+    {"powl", 64, 2, &call_pow, &reference_binary<&mpfr_pow>, nelta_test::bound_for("powl").ulps,
+     nelta_test::bound_for("powl").correctly_rounded_percent, &positive, &powl_regions},
     long_unary<&nelta::math::tools::sin, &mpfr_sin>("sinl", &anywhere, &sinl_regions),
     double_unary<static_cast<double (*)(double)>(&nelta::math::tools::log1p), &mpfr_log1p>(
         "log1p-double", &above_minus_one, &log1p_regions),
