@@ -8,6 +8,13 @@
 // recorded here.  A mismatch names the set; the new hash is printed, to be
 // recorded only once the change behind it is known to be intended: a
 // deliberate new order of operations, never a side effect.
+//
+// The hashes hold on every x86-64 CPU, Intel or AMD, and with any C library:
+// the elementary functions under every result are the library's own,
+// correctly rounded, from integer and IEEE basic arithmetic, which every
+// x86-64 CPU computes alike.  Built with the C library's instead
+// (NELTA_PLATFORM_ELEMENTARY), the last bits follow the C library and the
+// CPU, and the test is skipped.
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -101,27 +108,27 @@ auto any_bits() {
 }
 
 const golden_set sets[] = {
-    unary("acosh on [1, 2]", &nelta_acosh, in(1, 2), 0x5f8de367ad0e694b),
-    unary("acosh on 2^0 .. 2^1023", &nelta_acosh, [](generator& g) { return std::fabs(g.log_uniform(0, 1023)); }, 0x9903e7ae10287300),
-    unary("asinh on [-2, 2]", &nelta_asinh, in(-2, 2), 0x7c28eecf12eba94),
-    unary("asinh on 2^-1074 .. 2^1023", &nelta_asinh, binades(-1074, 1023), 0xbf8c14f4dcec0cd0),
-    unary("atanh on [-1, 1]", &nelta_atanh, in(-1, 1), 0xb8e4c95e9ce0ebd1),
-    unary("atanh on 2^-60 .. 2^0", &nelta_atanh, binades(-60, 0), 0xa932c1c7d9684644),
+    unary("acosh on [1, 2]", &nelta_acosh, in(1, 2), 0xf9e2f634d979ac4),
+    unary("acosh on 2^0 .. 2^1023", &nelta_acosh, [](generator& g) { return std::fabs(g.log_uniform(0, 1023)); }, 0x1e95e3efa2424aba),
+    unary("asinh on [-2, 2]", &nelta_asinh, in(-2, 2), 0xdd84d00e79501728),
+    unary("asinh on 2^-1074 .. 2^1023", &nelta_asinh, binades(-1074, 1023), 0x5d8fa16f8f31c52c),
+    unary("atanh on [-1, 1]", &nelta_atanh, in(-1, 1), 0x9cf3df5f000f0eea),
+    unary("atanh on 2^-60 .. 2^0", &nelta_atanh, binades(-60, 0), 0xec5209a834609efd),
     unary("cbrt on 2^-1074 .. 2^1023", &nelta_cbrt, binades(-1074, 1023), 0xbf4df6d4085dcada),
     unary("erf on [-6, 6]", &nelta_erf, in(-6, 6), 0xf36448c12c6cac24),
-    unary("erf on 2^-40 .. 2^0", &nelta_erf, binades(-40, 0), 0x2f7d6b6e58018d76),
-    unary("erfc on [-6, 28]", &nelta_erfc, in(-6, 28), 0xcabf96b9b812931b),
-    unary("expm1 on [-1, 1]", &nelta_expm1, in(-1, 1), 0x2384542e28c85c01),
-    unary("expm1 on [-50, 710]", &nelta_expm1, in(-50, 710), 0x84c33be2bdad4acf),
+    unary("erf on 2^-40 .. 2^0", &nelta_erf, binades(-40, 0), 0x2b2b2509056f1db1),
+    unary("erfc on [-6, 28]", &nelta_erfc, in(-6, 28), 0x724f70d4e39ace62),
+    unary("expm1 on [-1, 1]", &nelta_expm1, in(-1, 1), 0xb1b0876a8593a3c1),
+    unary("expm1 on [-50, 710]", &nelta_expm1, in(-50, 710), 0xa31638d71e1a6913),
     unary("expm1 on 2^-70 .. 2^0", &nelta_expm1, binades(-70, 0), 0xbd91b57d37bb0e9),
-    unary("lgamma on [-30, 0]", &nelta_lgamma, in(-30, 0), 0x3bc27359c75c3c9f),
-    unary("lgamma on [0, 20]", &nelta_lgamma, in(0, 20), 0x2a4a7cd33d4815a0),
-    unary("lgamma on 2^-40 .. 2^1023", &nelta_lgamma, binades(-40, 1023), 0x65eaa9a828df46fe),
-    unary("log1p on [-1, 1]", &nelta_log1p, in(-1, 1), 0x3088d7586d87f867),
-    unary("tgamma on [-190, -20]", &nelta_tgamma, in(-190, -20), 0xc4ce58664123dc82),
-    unary("tgamma on [-20, 0]", &nelta_tgamma, in(-20, 0), 0xde83eb6d16d3259b),
-    unary("tgamma on [0, 172]", &nelta_tgamma, in(0, 172), 0x7ffaafa1defb939a),
-    unary("tgamma on 2^-40 .. 2^0", &nelta_tgamma, binades(-40, 0), 0x7b8722c8475b658a),
+    unary("lgamma on [-30, 0]", &nelta_lgamma, in(-30, 0), 0x223ea51ef1ea26d8),
+    unary("lgamma on [0, 20]", &nelta_lgamma, in(0, 20), 0xccf0ada40ea84a5b),
+    unary("lgamma on 2^-40 .. 2^1023", &nelta_lgamma, binades(-40, 1023), 0x9a8e95e4979d7482),
+    unary("log1p on [-1, 1]", &nelta_log1p, in(-1, 1), 0x41106f5d758fef14),
+    unary("tgamma on [-190, -20]", &nelta_tgamma, in(-190, -20), 0xd809af1133af4271),
+    unary("tgamma on [-20, 0]", &nelta_tgamma, in(-20, 0), 0xa31c38bbcf1b4f70),
+    unary("tgamma on [0, 172]", &nelta_tgamma, in(0, 172), 0xa4f8db5136045247),
+    unary("tgamma on 2^-40 .. 2^0", &nelta_tgamma, binades(-40, 0), 0xc70dde8767aebbc3),
     binary("hypot on 2^-1074 .. 2^1023", &nelta_hypot, binades(-1074, 1023), 0x1832b8efbda1d317),
     binary("hypot on [-10, 10]", &nelta_hypot, in(-10, 10), 0xf0eb7adb49ecab4c),
     unary("round on any bits", &nelta_round, any_bits(), 0x881f665b20737379),
