@@ -209,7 +209,7 @@ TEST(Powl, ExactAndMidpointResults) {
     long double dk = static_cast<long double>(d);
     for (int j = 0; j < k; ++j) dk *= dk;  // exact: at most 64 bits
     const int m = 1 + 2 * static_cast<int>(g.next() % static_cast<u64>((65 / root_bits + 1) / 2));
-    check_pow(count, std::ldexp(dk, scale << k), std::ldexp(static_cast<long double>(m), -k));
+    check_pow(count, std::ldexp(dk, scale * (1 << k)), std::ldexp(static_cast<long double>(m), -k));
   }
   for (int e = -16500; e <= 16400; e += 1) {
     check_pow(count, 2.0L, static_cast<long double>(e));

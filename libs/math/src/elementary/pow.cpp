@@ -73,7 +73,7 @@ bool exact_power(bool result_negative, u64 sx, int ex, bool y_negative, u64 sy, 
     const long an = alpha * static_cast<long>(n);
     if (beta >= 0) {
       if (beta > 20) return false;
-      scale = an << beta;
+      scale = an * (long{1} << beta);
     } else {
       if ((an & ((long{1} << -beta) - 1)) != 0) return false;
       scale = an >> -beta;  // exact: the bits shifted out are zero
