@@ -297,21 +297,10 @@ inline __attribute__((always_inline)) bool round_to_bits(bool negative, int e, c
   return true;
 }
 
-// Rounds (-1)^negative * m * 2^(e - width + 1), m with its leading bit set,
-// to the nearest value of Format, given |m - exact| <= err (units of m's last
-// bit).  Returns false, leaving *out alone, when that does not decide it.
-//
-// The result has q = min(digits, e - min_exponent + digits) significant bits:
-// all of them for a normal result, fewer for a subnormal one.  The discarded
-// part D of m decides: up if D is above half a unit of the q-th bit, down if
-// below.  It is decided when D is farther than err from that half.  Carries
-// that cross into a new binade (or from the largest subnormal into the
-// smallest normal, or past the largest finite value into infinity) are
-// handled in the encoding.
+// Subnormal results, underflow and overflow.
 template <class Format, class M>
-bool round_nearest(bool negative, int e, const M& m, const M& err, typename Format::type* out) {
-  if (e >= Format::min_exponent && e <= Format::max_exponent)  // normal: all digits
-    return round_to_bits<Format>(negative, e, m, err, Format::digits, out);
+__attribute__((noinline)) bool round_beyond_normal(bool negative, int e, const M& m, const M& err,
+                                                   typename Format::type* out) {
   const int q = e - Format::min_exponent + Format::digits < Format::digits
                     ? e - Format::min_exponent + Format::digits
                     : Format::digits;
@@ -325,6 +314,28 @@ bool round_nearest(bool negative, int e, const M& m, const M& err, typename Form
     return true;
   }
   return round_to_bits<Format>(negative, e, m, err, q, out);
+}
+
+// Rounds (-1)^negative * m * 2^(e - width + 1), m with its leading bit set,
+// to the nearest value of Format, given |m - exact| <= err (units of m's last
+// bit).  Returns false, leaving *out alone, when that does not decide it.
+//
+// The result has q = min(digits, e - min_exponent + digits) significant bits:
+// all of them for a normal result, fewer for a subnormal one.  The discarded
+// part D of m decides: up if D is above half a unit of the q-th bit, down if
+// below.  It is decided when D is farther than err from that half.  Carries
+// that cross into a new binade (or from the largest subnormal into the
+// smallest normal, or past the largest finite value into infinity) are
+// handled in the encoding.
+//
+// The normal results are rounded inline in the caller, the others out of
+// line.
+template <class Format, class M>
+inline __attribute__((always_inline)) bool round_nearest(bool negative, int e, const M& m, const M& err,
+                                                         typename Format::type* out) {
+  if (e >= Format::min_exponent && e <= Format::max_exponent)  // normal: all digits
+    return round_to_bits<Format>(negative, e, m, err, Format::digits, out);
+  return round_beyond_normal<Format>(negative, e, m, err, out);
 }
 
 }  // namespace elementary
