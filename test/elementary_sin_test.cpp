@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The library's own sin (libs/math/src/elementary/sin.cpp) against MPFR:
-// correctly rounded on [0, pi/2] and its negation, within 1 ulp beyond, and
-// the error bounds its fast and accurate paths claim.
+// correctly rounded on [0, pi/2], the arguments the library passes, and
+// beyond, where the argument is reduced; and the error bounds its fast and
+// accurate paths claim.
 //
 // NELTA_ELEMENTARY_LONG_RUN=n runs n random arguments more in
 // Sin.LongRun (10^7 for the figure in the note).
@@ -58,6 +59,23 @@ long double random_direct_argument(nelta_test::splitmix64& rng) {
     if (x <= half_pi) return x;
   }
 }
+
+// A canonical binary80 value beyond pi/2, up to the largest finite one, with
+// a random significand and a uniform exponent.
+long double random_reduced_argument(nelta_test::splitmix64& rng) {
+  for (;;) {
+    const std::uint16_t biased = static_cast<std::uint16_t>(16383 + rng.next() % 16384);
+    const long double x = from_bits(biased, rng.next() | (1ull << 63));
+    if (x > half_pi && std::isfinite(x)) return x;
+  }
+}
+
+// The binary80 arguments closest to a multiple of pi/2, where the reduction
+// loses the most bits (libs/math/src/elementary/gen/sin_reduction_bound.cpp):
+// x * 2/pi lies 2^-76.19 from an odd integer (sin x is +-cos y, y tiny), and
+// 2^-75.19 from an even one at twice that x (sin x = +-sin y ~ y).
+const long double closest_to_multiple[] = {from_bits(16383 + 10594, 0xf28ab66522546ee1u),
+                                           from_bits(16383 + 10595, 0xf28ab66522546ee1u)};
 
 // pi * d for d on [0, 1/2]: what the gamma functions pass.
 long double library_argument(nelta_test::splitmix64& rng) {
@@ -119,17 +137,17 @@ TEST(Sin, CorrectlyRoundedOnHardCases) {
     const long double expected = std::strtold(sin_text.c_str(), nullptr);
     EXPECT_TRUE(same_bits(el::sin(x), expected)) << "sin(" << x_text << ")";
     EXPECT_TRUE(same_bits(el::sin(-x), -expected)) << "sin(-" << x_text << ")";
-    // Each path on its own: the fast one decides these (its bound is far
-    // below 2^-20 ulp) and so does the accurate one, which sin only reaches
-    // when the fast one cannot.
+    // Each path on its own (they approximate |sin x|): the fast one decides
+    // these (its bound is far below 2^-20 ulp) and so does the accurate one,
+    // which sin only reaches when the fast one cannot.
     const auto fast = el::sin_fast(x);
     const auto accurate = el::sin_accurate(x);
     long double fast_result = 0, accurate_result = 0;
     EXPECT_TRUE(el::round_nearest<el::long_double_format>(false, fast.e, fast.m, fast.err, &fast_result));
     EXPECT_TRUE(
         el::round_nearest<el::long_double_format>(false, accurate.e, accurate.m, accurate.err, &accurate_result));
-    EXPECT_TRUE(same_bits(fast_result, expected)) << "fast path, sin(" << x_text << ")";
-    EXPECT_TRUE(same_bits(accurate_result, expected)) << "accurate path, sin(" << x_text << ")";
+    EXPECT_TRUE(same_bits(fast_result, std::fabs(expected))) << "fast path, |sin(" << x_text << ")|";
+    EXPECT_TRUE(same_bits(accurate_result, std::fabs(expected))) << "accurate path, |sin(" << x_text << ")|";
     ++cases;
   }
   EXPECT_GT(cases, 20);
@@ -154,6 +172,7 @@ template <class M>
   mpfr_inits2(1024, value, approx, diff, static_cast<mpfr_ptr>(nullptr));
   mpfr_set_ld(value, x, MPFR_RNDN);
   mpfr_sin(value, value, MPFR_RNDN);
+  mpfr_abs(value, value, MPFR_RNDN);
   mpfr_set_ui(approx, 0, MPFR_RNDN);
   mpfr_set_ui(diff, 0, MPFR_RNDN);
   const auto* m = reinterpret_cast<const std::uint64_t*>(&a.m);
@@ -176,13 +195,15 @@ template <class M>
                                        << off << " units off, bound " << bound;
 }
 
-// Random bit patterns and the library's arguments, n of each.
+// Random bit patterns up to pi/2 and beyond, and the library's arguments, n
+// of each.
 template <class M>
 void check_bound(el::sin_approximation<M> (*approximation)(long double), std::uint64_t seed, int n) {
+  for (long double x : closest_to_multiple) EXPECT_TRUE(within_bound(x, approximation(x)));
   nelta_test::splitmix64 rng(seed);
   int failures = 0;
   for (int i = 0; i < n && failures < 10; ++i) {
-    for (long double x : {random_direct_argument(rng), library_argument(rng)}) {
+    for (long double x : {random_direct_argument(rng), library_argument(rng), random_reduced_argument(rng)}) {
       if (x == 0) continue;
       const auto ok = within_bound(x, approximation(x));
       if (!ok) ++failures;
@@ -191,20 +212,19 @@ void check_bound(el::sin_approximation<M> (*approximation)(long double), std::ui
   }
 }
 
-TEST(SinFastPath, ErrorWithinItsBound) { check_bound(el::sin_fast, 0xfa57, 50000); }
+TEST(SinFastPath, ErrorWithinItsBound) { check_bound(el::sin_fast, 0xfa57, 40000); }
 
 TEST(SinAccuratePath, ErrorWithinItsBound) { check_bound(el::sin_accurate, 0xacc, 10000); }
 
-// Beyond pi/2: within 1 ulp, on random bit patterns up to the largest
-// finite value and on the arguments nearest to multiples of pi/2, where the
-// reduction cancels most.
-TEST(Sin, WithinOneUlpBeyondHalfPi) {
+// Beyond pi/2, on random bit patterns up to the largest finite value and on
+// the arguments nearest to multiples of pi/2, where the reduction cancels
+// most.
+TEST(Sin, CorrectlyRoundedBeyondHalfPi) {
   nelta_test::splitmix64 rng(0xbe40);
   std::vector<long double> xs;
   for (int i = 0; i < 50000; ++i) {
-    const std::uint16_t biased = static_cast<std::uint16_t>(16383 + rng.next() % 16384);
-    const long double x = from_bits(biased, rng.next() | (1ull << 63));
-    if (x > half_pi && std::isfinite(x)) xs.push_back(i % 2 ? -x : x);
+    const long double x = random_reduced_argument(rng);
+    xs.push_back(i % 2 ? -x : x);
   }
   mpfr_t m;
   mpfr_init2(m, 20000);
@@ -217,20 +237,12 @@ TEST(Sin, WithinOneUlpBeyondHalfPi) {
   }
   mpfr_clear(m);
   xs.push_back(from_bits(0x7ffe, ~0ull));
-  // The binary80 argument closest to a multiple of pi/2: x * 2/pi lies
-  // 2^-76.19 from an integer (libs/math/src/elementary/gen/sin_reduction_bound.cpp).
-  const long double closest = from_bits(16383 + 10594, 0xf28ab66522546ee1u);
-  xs.push_back(closest);
-  EXPECT_TRUE(correctly_rounded(closest));
-  int failures = 0;
+  for (long double x : closest_to_multiple) xs.push_back(x);
+  int mismatches = 0;
   for (long double x : xs) {
-    exact value;
-    nelta_test::evaluate(value, mpfr_sin, x);
-    const long double got = el::sin(x);
-    const double error = nelta_test::ulp_error(got, value);
-    if (error >= 1) ++failures;
-    EXPECT_LT(error, 1) << "sin(" << hex(x) << ") = " << hex(got);
-    if (failures > 10) break;
+    const auto ok = correctly_rounded(x);
+    EXPECT_TRUE(ok);
+    if (!ok && ++mismatches > 10) break;
   }
 }
 
@@ -241,7 +253,9 @@ TEST(Sin, LongRun) {
   nelta_test::splitmix64 rng(0x1096);
   long mismatches = 0, fast_failures = 0;
   for (long i = 0; i < n; ++i) {
-    const long double x = i % 2 ? random_direct_argument(rng) : library_argument(rng);
+    const long double x = i % 3 == 0   ? random_direct_argument(rng)
+                          : i % 3 == 1 ? library_argument(rng)
+                                       : random_reduced_argument(rng);
     if (!correctly_rounded(x)) {
       ++mismatches;
       ADD_FAILURE() << "sin(" << hex(x) << ")";

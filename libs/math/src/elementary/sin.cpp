@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // sin x in long double (x87 binary80), from integer fixed point.
 //
-// Correctly rounded to nearest for 0 <= |x| <= pi/2 (up to the binary80
-// value just above pi/2 that rounding pi/2 gives), subnormals included.  For
-// larger |x| the argument is reduced by pi/2 with a constant table of the
-// bits of 2/pi (Payne-Hanek), and the approximation, within 2^-113
-// relative, is rounded as it stands: within 1 ulp, and correctly rounded but
-// for a sine within 2^-48 ulp of a rounding boundary (no rounding test
-// there).  sin(-x) = -sin(x), zeros keep their sign, NaN and +-inf give NaN.
+// Correctly rounded to nearest for every finite x, subnormals included.  Up
+// to |x| <= pi/2 (and the binary80 value just above pi/2 that rounding pi/2
+// gives, the largest argument the gamma functions can pass) x is used as it
+// stands; beyond, it is reduced by pi/2 with a constant table of the bits of
+// 2/pi (Payne-Hanek, see reduced()), and the same kernels, with a cosine
+// beside the sine, take the reduced argument.  sin(-x) = -sin(x), zeros keep
+// their sign, NaN and +-inf give NaN.
 //
 // Method, for 0 < x <= pi/2 with x = m * 2^(e - W + 1), m a W-bit mantissa
 // (W = 128 for the fast path, 256 for the accurate one):
@@ -51,12 +51,12 @@
 // has to be shifted left by one.
 //
 // The fast path fails its rounding test only when sin x lies within about
-// 2^-53 ulp of a rounding boundary.  The accurate path's 2^-245 is more than
-// a hundred bits beyond the closest approach expected over all binary80
-// arguments of [0, pi/2] (about 2^-64 ulp below the 2^-20 ulp cases
-// test/data/sin_hard_cases.txt lists, from 2^64 * 16382 arguments); should it
-// ever fail, its approximation is rounded as it stands, within 2^-180 ulp of
-// the exact value.
+// 2^-53 ulp of a rounding boundary (2^-49 for a reduced argument).  The
+// accurate path's 2^-245 relative, 2^-181 ulp, is a hundred bits beyond the
+// closest approach expected over all 2^79 binary80 arguments, about 2^-79
+// ulp (test/data/sin_hard_cases.txt lists some within 2^-20 ulp); should it
+// ever fail, its approximation is rounded as it stands, within 2^-180 ulp
+// of the exact value.
 //
 // Every table below was printed by libs/math/src/elementary/gen/sin_tables.cpp
 // (MPFR).
@@ -279,7 +279,7 @@ constexpr u64 cos_table[100][4] = {
     {0x021fb3ab8127be9eu, 0xaff8928c7c5e7e67u, 0xccf1124277cf52d4u, 0xe52b4156d98c941du},  // 100
 };
 
-// The Taylor coefficients 1/(2n+1)!, n = 1 .. 14, and 1/(2n)!, n = 1 .. 12
+// The Taylor coefficients 1/(2n+1)!, n = 1 .. 14, and 1/(2n)!, n = 1 .. 14
 // (gen/sin_tables.cpp), as 256-bit fractions, error <= 2^-257.
 constexpr u64 sin_coefficients[14][4] = {
     {0x2aaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaabu},  // 1/3!
@@ -297,7 +297,7 @@ constexpr u64 sin_coefficients[14][4] = {
     {0x0000000000000000u, 0x0000000746ac70b7u, 0x33a8c82a6863c575u, 0x09dcd281d2798b55u},  // 1/27!
     {0x0000000000000000u, 0x00000000024b3f31u, 0x686b15af57c61ceeu, 0xcde2523accdebb21u},  // 1/29!
 };
-constexpr u64 cos_coefficients[12][4] = {
+constexpr u64 cos_coefficients[14][4] = {
     {0x8000000000000000u, 0x0000000000000000u, 0x0000000000000000u, 0x0000000000000000u},  // 1/2!
     {0x0aaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaaau, 0xaaaaaaaaaaaaaaabu},  // 1/4!
     {0x005b05b05b05b05bu, 0x05b05b05b05b05b0u, 0x5b05b05b05b05b05u, 0xb05b05b05b05b05bu},  // 1/6!
@@ -310,11 +310,14 @@ constexpr u64 cos_coefficients[12][4] = {
     {0x0000000000000007u, 0x950ae900808941eau, 0x72b4afe3c2eaeff7u, 0xc80a68dcfd232c96u},  // 1/20!
     {0x0000000000000000u, 0x04338e5b6dfe14a5u, 0x143242dfcce3b1d5u, 0xdea1d2ca2ce07de1u},  // 1/22!
     {0x0000000000000000u, 0x0001f2cf01972f57u, 0x7cca4b4067ca9d8au, 0x20673feb086ddb20u},  // 1/24!
+    {0x0000000000000000u, 0x000000c4742fe352u, 0x72cd1c790285d358u, 0x0a4a33b132d1b1f6u},  // 1/26!
+    {0x0000000000000000u, 0x0000000042862898u, 0xd42174dcf171470du, 0x52a350a9353b32b1u},  // 1/28!
 };
 
-// pi/2 * 2^127 rounded to nearest (gen/sin_tables.cpp; error <= 2^-128
-// relative).
-constexpr u128 half_pi = (static_cast<u128>(0xc90fdaa22168c234u) << 64) | 0xc4c6628b80dc1cd1u;
+// pi/2 * 2^255 rounded to nearest (gen/sin_tables.cpp; error <= 2^-256
+// relative), most significant limb first.  Its top 128 bits are also pi/2 *
+// 2^127 rounded to nearest.
+constexpr u64 half_pi[4] = {0xc90fdaa22168c234u, 0xc4c6628b80dc1cd1u, 0x29024e088a67cc74u, 0x020bbea63b139b22u};
 
 // The bits of 2/pi after the binary point (gen/sin_tables.cpp), exact, 64 to
 // a word, after 128 zero bits: bit 64w + j (j = 0 the most significant of
@@ -403,24 +406,30 @@ struct series_terms<u128> {
   static constexpr int small_sin = 7, small_cos = 7, table_sin = 6, table_cos = 6;
   static constexpr int table_innermost = 2;  // the steps with the high x high product alone
 };
-static_assert(series_terms<u128>::small_sin <= 14 && series_terms<u128>::small_cos <= 12, "coefficients");
+static_assert(series_terms<u128>::small_sin <= 14 && series_terms<u128>::small_cos <= 14, "coefficients");
 template <>
 struct series_terms<u256> {
-  static constexpr int small_sin = 14, table_sin = 12, table_cos = 12;
+  static constexpr int small_sin = 14, small_cos = 14, table_sin = 12, table_cos = 12;
   static constexpr int table_innermost = 0;
 };
-static_assert(series_terms<u256>::small_sin <= 14 && series_terms<u256>::table_cos <= 12, "coefficients");
+static_assert(series_terms<u256>::small_sin <= 14 && series_terms<u256>::small_cos <= 14, "coefficients");
 
-// The top W bits of a 256-bit table entry.
+// The W-bit number whose limbs, most significant first, begin at limbs.
 template <class M>
-M entry(const u64 (&limbs)[4]);
+M from_top_limbs(const u64* limbs);
 template <>
-u128 entry<u128>(const u64 (&limbs)[4]) {
+u128 from_top_limbs<u128>(const u64* limbs) {
   return (static_cast<u128>(limbs[0]) << 64) | limbs[1];
 }
 template <>
-u256 entry<u256>(const u64 (&limbs)[4]) {
+u256 from_top_limbs<u256>(const u64* limbs) {
   return u256{{limbs[3], limbs[2], limbs[1], limbs[0]}};
+}
+
+// The top W bits of a 256-bit table entry.
+template <class M>
+M entry(const u64 (&limbs)[4]) {
+  return from_top_limbs<M>(limbs);
 }
 
 template <class M>
@@ -519,22 +528,26 @@ sin_approximation<M> sin_kernel(const M& m, int e) {
   return normalised(s.below ? head - cross : head + cross, 6);
 }
 
-// cos x for x = m * 2^(e - 127), 0 < x <= pi/4 + 2^-60: only for the reduced
-// arguments of large |x|, at W = 128.  The same pieces and bounds as sin;
-// the sum is at least cos(pi/4), so it shifts by at most one.
-sin_approximation<u128> cos_kernel(u128 m, int e) {
-  using terms = series_terms<u128>;
-  if (e < -6) {  // 1 - cos x = x^2 * Q(x^2), 7 terms: x^16/16! < 2^-140
+// cos x for x = m * 2^(e - W + 1), 0 < x <= pi/4 + 2^-60: for the reduced
+// arguments of large |x|.  The same pieces and bounds as sin, but for the
+// small path, 1 - cos x = x^2 * Q(x^2) with 7 terms at W = 128 (x^16/16! <
+// 2^-140) and 14 at W = 256 (x^28/28! < 2^-266), < 2 u in all; the sum is at
+// least cos(pi/4), so it shifts by at most one.
+template <class M>
+sin_approximation<M> cos_kernel(const M& m, int e) {
+  using terms = series_terms<M>;
+  constexpr int width = mantissa_traits<M>::width;
+  if (e < -6) {
     const int shift = -e - 7;
-    const u128 rho = shift >= 128 ? 0 : m >> shift;
-    const u128 t = square(rho);
-    const u128 one_minus_cos = mul_high(t, alternating_series<u128, terms::small_cos, 0>(t, cos_coefficients));
-    return normalised((static_cast<u128>(1) << 127) - (one_minus_cos >> 1), 2);
+    const M rho = shift >= width ? M{} : m >> shift;
+    const M t = square(rho);
+    const M one_minus_cos = mul_high(t, alternating_series<M, terms::small_cos, 0>(t, cos_coefficients));
+    return normalised(mantissa_traits<M>::bit(width - 1) - (one_minus_cos >> 1), 2);
   }
-  const table_split<u128> s = split(m >> -e);
-  const u128 sin_a = entry<u128>(sin_table[s.k - 1]), cos_a = entry<u128>(cos_table[s.k - 1]);
-  const u128 head = (cos_a >> 1) - (mul_high(cos_a, s.one_minus_cos_r) >> 1);
-  const u128 cross = mul_high(sin_a, s.sin_r) >> 7;
+  const table_split<M> s = split(m >> -e);
+  const M sin_a = entry<M>(sin_table[s.k - 1]), cos_a = entry<M>(cos_table[s.k - 1]);
+  const M head = (cos_a >> 1) - (mul_high(cos_a, s.one_minus_cos_r) >> 1);
+  const M cross = mul_high(sin_a, s.sin_r) >> 7;
   return normalised(s.below ? head + cross : head - cross, 6);
 }
 
@@ -562,48 +575,74 @@ bool in_direct_range(const binary80& b) {
   return b.exponent < 0 || (b.exponent == 0 && b.significand <= half_pi_significand);
 }
 
-// |x| > pi/2: x * 2/pi = 4n + j + f from the 256 bits of 2/pi that matter
-// for x's exponent (the earlier ones only add multiples of 4, the later ones
-// less than 2^-190 to f), and sin x = +-sin(y) or +-cos(y), y = f * pi/2
-// taken in [-pi/4, pi/4].  f is short by less than 2^-190, and no binary80
-// x > 1 has |f| below 2^-76.19 (gen/sin_reduction_bound.cpp proves it from
-// the continued fractions of 2^(e-63) * 2/pi for every exponent e), so f is
-// within 2^-113.8 relative; taking its top 128 bits and the product with
-// pi/2 add 2^-126, the kernel 2^-117 and its truncation of y 2^-121: under
-// 2^-113 in all.
-long double sin_reduced(const binary80& b) {
+// |x| > pi/2: x * 2/pi = 4n + j + f, and sin x = +-sin(y) or +-cos(y) with
+// y = f * pi/2 taken in [-pi/4, pi/4].  f comes from the 64L bits of 2/pi
+// that matter for x's exponent: the earlier ones only add multiples of 4 to
+// x * 2/pi, the later ones less than 2^(66 - 64L) to f.  No binary80 x > 1
+// has |f| below 2^-76.19 (gen/sin_reduction_bound.cpp proves it from the
+// continued fractions of 2^(e-63) * 2/pi for every exponent e), so f keeps
+// 2^(142.2 - 64L) relative: 2^-113.8 with L = 4 at W = 128, 2^-305.8 with
+// L = 7 at W = 256.  The top W bits of f, the product with pi/2 and the
+// kernel's truncation of y to its fixed point add 2^-(W-2), 2^-(W-1) and
+// 2^-(W-7): y and the result it gives (|y cot y| and |y tan y| are at most
+// 1) are within 2^-113.6 (W = 128) and 2^-248.9 (W = 256) relative, below
+// 2^15 and 2^8 units of the W-bit result, which reduced() adds to the
+// kernel's error.
+template <class M>
+struct reduction {
+  static constexpr int limbs = mantissa_traits<M>::width == 128 ? 4 : 7;
+  static constexpr u64 err = mantissa_traits<M>::width == 128 ? u64{1} << 15 : u64{1} << 8;
+};
+
+template <class M>
+sin_approximation<M> reduced(const binary80& b, bool* negative) {
+  constexpr int width = mantissa_traits<M>::width, limbs = reduction<M>::limbs;
   const int first = b.exponent + 63;  // the bit of 2/pi worth 2^(1 - exponent + 63), in the padded table
   const int word = first / 64, offset = first % 64;
-  u256 window;
-  for (int i = 0; i < 4; ++i) {
+  u64 f[static_cast<std::size_t>(limbs)];  // least significant limb first
+  u128 carry = 0;
+  for (int i = limbs - 1; i >= 0; --i) {  // the window times the significand, modulo 2^(64L)
     const u64 tail = offset == 0 ? 0 : two_over_pi[word + i + 1] >> (64 - offset);
-    window.limb[3 - i] = (two_over_pi[word + i] << offset) | tail;
+    const u64 window = (two_over_pi[word + i] << offset) | tail;
+    carry += static_cast<u128>(window) * b.significand;
+    f[limbs - 1 - i] = low(carry);
+    carry >>= 64;
   }
-  u64 above;
-  const u256 product = mul_u64(window, b.significand, &above);  // x * 2/pi * 2^254 modulo 2^256
-  unsigned quadrant = static_cast<unsigned>(product.limb[3] >> 62);
-  u256 f = product << 2;  // f * 2^256
-  const bool y_negative = (f.limb[3] >> 63) != 0;
+  // x * 2/pi * 2^(64L - 2) modulo 2^(64L): the quadrant, then f.
+  unsigned quadrant = static_cast<unsigned>(f[limbs - 1] >> 62);
+  for (int i = limbs - 1; i > 0; --i) f[i] = (f[i] << 2) | (f[i - 1] >> 62);
+  f[0] <<= 2;
+  const bool y_negative = (f[limbs - 1] >> 63) != 0;
   if (y_negative) {  // f >= 1/2: y = -(1 - f) * pi/2
-    f = u256{} - f;
+    u64 borrow = 0;
+    for (int i = 0; i < limbs; ++i) {
+      const u128 d = static_cast<u128>(0) - f[i] - borrow;
+      f[i] = low(d);
+      borrow = high(d) != 0;
+    }
     ++quadrant;
   }
   const bool use_cos = (quadrant & 1) != 0;
-  const bool negative = b.negative != (use_cos ? (quadrant & 2) != 0 : ((quadrant & 2) != 0) != y_negative);
-  const int shift = leading_zeros(f);
-  if (shift > 192) {  // not reached by any binary80 argument
-    return use_cos ? long_double_format::normal(negative, 0, u64{1} << 63) : long_double_format::zero(negative);
+  *negative = b.negative != (use_cos ? (quadrant & 2) != 0 : ((quadrant & 2) != 0) != y_negative);
+  // The top W bits of f from its leading one; |f| >= 2^-76.19 puts that
+  // within the first two limbs.
+  int top = limbs - 1;
+  while (f[top] == 0) --top;
+  const int shift = __builtin_clzll(f[top]);
+  u64 bits[static_cast<std::size_t>(width / 64)];  // most significant first
+  for (int i = 0; i < width / 64; ++i) {
+    const u64 here = top - i >= 0 ? f[top - i] : 0, below = top - i - 1 >= 0 ? f[top - i - 1] : 0;
+    bits[i] = shift == 0 ? here : (here << shift) | (below >> (64 - shift));
   }
-  u128 y = mul_high(high_half(f << shift), half_pi);  // y * 2^(127 + shift)
-  int exponent = -shift;
-  if ((y >> 127) == 0) {
-    y <<= 1;
+  M y = mul_high(from_top_limbs<M>(bits), entry<M>(half_pi));  // y * 2^(W - 1 + zeros)
+  int exponent = -(64 * (limbs - 1 - top) + shift);
+  if (y < mantissa_traits<M>::bit(width - 1)) {
+    y = y << 1;
     --exponent;
   }
-  const sin_approximation<u128> a = use_cos ? cos_kernel(y, exponent) : sin_kernel(y, exponent);
-  long double out;
-  round_nearest<long_double_format>(negative, a.e, a.m, u128{0}, &out);  // within 1 ulp is what is promised
-  return out;
+  sin_approximation<M> a = use_cos ? cos_kernel(y, exponent) : sin_kernel(y, exponent);
+  a.err = a.err + small<M>(reduction<M>::err);
+  return a;
 }
 
 // The two fields of x's encoding.
@@ -626,16 +665,25 @@ binary80 decode(long double x) {
   return decode(f.sign_exponent, f.significand);
 }
 
+// |sin x| at W bits, and its sign.
+template <class M>
+sin_approximation<M> approximation(const binary80& b, bool* negative) {
+  if (!in_direct_range(b)) return reduced<M>(b, negative);
+  *negative = b.negative;
+  u64 top[4] = {b.significand, 0, 0, 0};
+  return sin_kernel(from_top_limbs<M>(top), b.exponent);
+}
+
 }  // namespace
 
 sin_approximation<u128> sin_fast(long double x) {
-  const binary80 b = decode(x);
-  return sin_kernel(static_cast<u128>(b.significand) << 64, b.exponent);
+  bool negative;
+  return approximation<u128>(decode(x), &negative);
 }
 
 sin_approximation<u256> sin_accurate(long double x) {
-  const binary80 b = decode(x);
-  return sin_kernel(make_u256(static_cast<u128>(b.significand) << 64, 0), b.exponent);
+  bool negative;
+  return approximation<u256>(decode(x), &negative);
 }
 
 long double sin(long double x) {
@@ -646,14 +694,13 @@ long double sin(long double x) {
   if ((f.sign_exponent & 0x7fff) == 0x7fff) return x - x;  // NaN stays NaN, +-inf gives NaN
   if (f.significand == 0) return x;                          // +-0
   const binary80 b = decode(f.sign_exponent, f.significand);
-  if (!in_direct_range(b)) return sin_reduced(b);
   long double out;
-  const sin_approximation<u128> fast = sin_kernel(static_cast<u128>(b.significand) << 64, b.exponent);
-  if (round_nearest<long_double_format>(b.negative, fast.e, fast.m, fast.err, &out)) return out;
-  const sin_approximation<u256> accurate =
-      sin_kernel(make_u256(static_cast<u128>(b.significand) << 64, 0), b.exponent);
-  if (!round_nearest<long_double_format>(b.negative, accurate.e, accurate.m, accurate.err, &out))
-    round_nearest<long_double_format>(b.negative, accurate.e, accurate.m, u256{}, &out);
+  bool negative;
+  const sin_approximation<u128> fast = approximation<u128>(b, &negative);
+  if (round_nearest<long_double_format>(negative, fast.e, fast.m, fast.err, &out)) return out;
+  const sin_approximation<u256> accurate = approximation<u256>(b, &negative);
+  if (!round_nearest<long_double_format>(negative, accurate.e, accurate.m, accurate.err, &out))
+    round_nearest<long_double_format>(negative, accurate.e, accurate.m, u256{}, &out);
   return out;
 }
 

@@ -19,12 +19,12 @@ struct sin_approximation {
   M err;
 };
 
-// For binary80 0 < x <= pi/2 (up to pi/2 rounded to nearest): the fast
-// path, relative error below 2^-117, and the accurate one, below 2^-245.
+// |sin x| for finite binary80 x != 0: the fast path, relative error below
+// 2^-113 (2^-117 for |x| <= pi/2), and the accurate one, below 2^-245.
 sin_approximation<u128> sin_fast(long double x);
 sin_approximation<u256> sin_accurate(long double x);
 
-// sin x, correctly rounded to nearest for |x| <= pi/2, within 1 ulp beyond.
+// sin x, correctly rounded to nearest.
 long double sin(long double x);
 
 }  // namespace elementary

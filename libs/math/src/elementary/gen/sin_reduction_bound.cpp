@@ -13,7 +13,9 @@
 // q_(k+1) the first at or above 2^64, ||q_k a_e|| bounds ||M a_e|| from below
 // for every M of the binade.  The program prints the smallest bound over all
 // e, the exponent where it is reached, and q_k there (an argument that
-// reaches the bound when q_k >= 2^63).
+// reaches the bound when q_k >= 2^63).  It also prints the closest such
+// argument q_k * 2^(e - 63) whose nearest integer is even, where sin x is
+// +-sin(y) and keeps the relative error of y (an odd one gives +-cos(y)).
 #include <gmp.h>
 #include <mpfr.h>
 
@@ -34,8 +36,10 @@ int main() {
   mpz_ui_pow_ui(limit, 2, 64);
   double worst = 1;
   int worst_exponent = -1;
-  mpz_t worst_q;
-  mpz_init(worst_q);
+  mpz_t worst_q, even_q, whole;
+  mpz_inits(worst_q, even_q, whole, nullptr);
+  double even_worst = 1;
+  int even_exponent = -1;
   for (int e = 0; e <= 16383; ++e) {
     mpfr_mul_2si(a, two_over_pi, e - 63, MPFR_RNDN);  // exact
     mpfr_frac(frac, a, MPFR_RNDN);                    // keeps table_bits - e - 1 > work_bits bits
@@ -63,6 +67,16 @@ int main() {
     mpfr_sub_z(distance, distance, p1, MPFR_RNDN);
     mpfr_abs(distance, distance, MPFR_RNDN);
     const double d = mpfr_get_d(distance, MPFR_RNDN);
+    // The nearest integer to q * 2^(e-63) * 2/pi: q times the integer part
+    // of 2^(e-63) * 2/pi, plus p.
+    mpfr_get_z(whole, a, MPFR_RNDZ);
+    mpz_mul(whole, whole, q1);
+    mpz_add(whole, whole, p1);
+    if (mpz_sizeinbase(q1, 2) == 64 && mpz_even_p(whole) && d < even_worst) {
+      even_worst = d;
+      even_exponent = e;
+      mpz_set(even_q, q1);
+    }
     if (d < worst) {
       worst = d;
       worst_exponent = e;
@@ -71,7 +85,9 @@ int main() {
   }
   std::printf("every binary80 x > 1: |x * 2/pi - nearest integer| >= %a = 2^%.2f\n", worst, std::log2(worst));
   gmp_printf("reached by q = %#Zx at exponent %d\n", worst_q, worst_exponent);
-  mpz_clear(worst_q);
+  gmp_printf("closest with an even nearest integer: %#Zx * 2^(%d - 63), 2^%.2f\n", even_q, even_exponent,
+             std::log2(even_worst));
+  mpz_clears(worst_q, even_q, whole, nullptr);
   mpz_clears(p0, p1, q0, q1, t, limit, digit, nullptr);
   mpfr_clears(frac, x, next, distance, static_cast<mpfr_ptr>(nullptr));
   mpfr_clear(a);

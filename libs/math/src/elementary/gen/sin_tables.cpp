@@ -6,9 +6,9 @@
 // - sin(k/64) and cos(k/64) for k = 1 .. 100, as 256-bit fractions
 //   (value * 2^256, rounded to nearest: error <= 2^-257), most significant
 //   limb first;
-// - the Taylor coefficients 1/(2n+1)!, n = 1 .. 14, and 1/(2n)!, n = 1 .. 12,
+// - the Taylor coefficients 1/(2n+1)!, n = 1 .. 14, and 1/(2n)!, n = 1 .. 14,
 //   in the same form;
-// - pi/2 * 2^127 rounded to nearest, 128 bits;
+// - pi/2 * 2^255 rounded to nearest, 256 bits;
 // - the bits of 2/pi after the binary point, preceded by 128 zero bits, 64
 //   to a word, truncated (each word is exact: the bits themselves).
 #include <gmp.h>
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int table_size = 100;
 constexpr int sin_terms = 14;
-constexpr int cos_terms = 12;
+constexpr int cos_terms = 14;
 constexpr int two_over_pi_words = 264;
 
 // Prints round(v * 2^bits) as bits/64 hexadecimal limbs, most significant
@@ -84,10 +84,10 @@ int main() {
     std::snprintf(comment, sizeof comment, "1/%d!", 2 * n);
     print_fixed(v, 256, comment);
   }
-  std::printf("// pi/2 * 2^127\n");
+  std::printf("// pi/2 * 2^255\n");
   mpfr_const_pi(v, MPFR_RNDN);
   mpfr_div_2ui(v, v, 2, MPFR_RNDN);  // pi/4: print_fixed wants a value below 1
-  print_fixed(v, 128, "pi/4 * 2^128 = pi/2 * 2^127");
+  print_fixed(v, 256, "pi/4 * 2^256 = pi/2 * 2^255");
 
   std::printf("// 2/pi, 128 zero bits first\n");
   mpfr_const_pi(a, MPFR_RNDN);
