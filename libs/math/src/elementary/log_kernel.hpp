@@ -30,15 +30,16 @@
 //      on |y| in mixed widths (log1p_ratio): acc_6..acc_3 in 64 bits at
 //      2^-64, each step floored and its coefficient truncated, so acc_3 is
 //      within 2.0001 * 2^-64, which reaches P times |y|^3: 2^-113.99; the
-//      wider steps below add < 2^-126.  An error of y itself (< 2^-126 when
+//      wider steps below (products short by up to 3 units of 2^-144 before
+//      their shifts) add < 2^-126.  An error of y itself (< 2^-126 when
 //      m has more than 64 bits) moves P by < 2^-127.
 //      So |P - ln(1 + y)/y| < 2^-113.8 relative.
 //   near 1: |y| P normalised, one floored product: err < 2^-113.8 * 2^128 +
 //      2^2 < 2^15 units of the 128-bit result.
 //   T = L1 + L2 + y P at 2^-126: L1, L2 rounded (0.5 u each), y P floored
-//      (1 u) and off by P's error (< 0.1 u, as |y| < 2^-17), y's own error
-//      (1 u), and for a truncated m (log1p of a huge x) ln of its relative
-//      error 2^-127 (0.5 u): |T - exact| < 4 u.
+//      with the low product dropped (3 u) and off by P's error (< 0.1 u, as
+//      |y| < 2^-17), y's own error (1 u), and for a truncated m (log1p of a
+//      huge x) ln of its relative error 2^-127 (0.5 u): |T - exact| < 6 u.
 //   S = e' ln 2 + T at 2^-113 (|S| < 2^14): ln 2 truncated at 2^-128 (0.26
 //      of 2^-128, times |e'| <= 2^14.01), the product floored, T floored at
 //      2^-113: < 2.2 units of 2^-113, so 3.
@@ -1190,6 +1191,13 @@ NELTA_LOG_INLINE u256 mul_shift(const u256& a, u64 r, int shift) {
   return p;
 }
 
+// floor(a * b / 2^128) less 0, 1 or 2: the low product and the carries out
+// of the middle ones dropped, one multiplication fewer.
+NELTA_LOG_INLINE u128 mul_high_short(u128 a, u128 b) {
+  return static_cast<u128>(high(a)) * high(b) + high(static_cast<u128>(low(a)) * high(b)) +
+         high(static_cast<u128>(high(a)) * low(b));
+}
+
 NELTA_LOG_INLINE u128 entry_value(const log_table_entry& e) { return (static_cast<u128>(e.high) << 64) | e.low; }
 NELTA_LOG_INLINE u256 entry_value(const u64 (&e)[4]) { return u256{{e[0], e[1], e[2], e[3]}}; }
 
@@ -1262,9 +1270,9 @@ NELTA_LOG_INLINE u128 log1p_ratio(u128 u, bool negative) {
   const u128 t2 = ((static_cast<u128>(high(u)) * acc3) >> 16) + ((static_cast<u128>(low(u)) * acc3) >> 80);
   const u128 third = ~static_cast<u128>(0) / 3;  // floor(2^128 / 3)
   const u128 acc2 = negative ? third + t2 : third - t2;
-  const u128 t1 = mul_high(u, acc2) >> 16;
+  const u128 t1 = mul_high_short(u, acc2) >> 16;
   const u128 acc1 = negative ? one_127 + t1 : one_127 - t1;  // 1/2 at 2^-128
-  const u128 t0 = mul_high(u, acc1) >> 17;
+  const u128 t0 = mul_high_short(u, acc1) >> 17;
   return negative ? one_127 + t0 : one_127 - t0;
 }
 
@@ -1300,10 +1308,10 @@ struct log_sum {
 };
 
 NELTA_LOG_INLINE log_sum<u128> table_sum(const log_reduction_fast& r, u128 p) {
-  const u128 yp = mul_high(r.y, p);  // |y| P(y) at 2^-126
+  const u128 yp = mul_high_short(r.y, p);  // |y| P(y) at 2^-126
   const u128 t = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +
                  (r.negative ? -yp : yp);
-  if (r.exponent == 0) return {t, 126, 4};
+  if (r.exponent == 0) return {t, 126, 6};
   const u64 k = static_cast<u64>(r.exponent < 0 ? -r.exponent : r.exponent);
   const u128 k_ln2 = mul_shift(ln2_fast, k, 15);  // |e'| ln 2 at 2^-113
   return {(r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(t, 13), 113, 3};
@@ -1359,7 +1367,7 @@ NELTA_LOG_INLINE log_approximation<M> log_of(const R& r, bool exact, u64 near_on
 }  // namespace log_detail
 
 // ln x for x = m * 2^(e - 63) (m >= 2^63, x != 1) in the fast path, within
-// 2^-113.8 relative near 1, else 4 units of 2^-126 (e' = 0) or 3 of 2^-113.
+// 2^-113.8 relative near 1, else 6 units of 2^-126 (e' = 0) or 3 of 2^-113.
 NELTA_LOG_INLINE log_approximation<u128> log_fast(u64 m, int e) {
   return log_detail::log_of<log_detail::log_reduction_fast, u128>(log_detail::reduce(m, e), true, 1u << 15);
 }
@@ -1498,7 +1506,7 @@ NELTA_LOG_INLINE log_approximation<u128> log1p_fast_double(bool negative, int e,
 
 // For x^y: ln x for x = significand * 2^(exponent - 63) > 0, significand with
 // its top bit set, as +-magnitude * 2^-112 with |error| <= 2^-111 (the sum's
-// 3 units of 2^-113 or 4 of 2^-126, and rounding to 2^-112).  Absolute, not
+// 3 units of 2^-113 or 6 of 2^-126, and rounding to 2^-112).  Absolute, not
 // relative: near x = 1 the result has fewer significant bits.
 NELTA_LOG_INLINE signed_fixed128 log_fixed_fast(u64 significand, int exponent) {
   const log_detail::log_reduction_fast r = log_detail::reduce(significand, exponent);
