@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Hard-to-round arguments for the elementary functions' tests, with MPFR.
+// exp-pow-hard-cases: hard-to-round arguments of expl and powl for the
+// tests in test/data, with MPFR.
 //
-//   g++ -O2 -o hard_cases test/data/hard_cases.cpp -lmpfr -lgmp
-//   ./hard_cases exp-filter < expl.wc > test/data/expl_nearest.wc
+//   exp-pow-hard-cases exp-filter < expl.wc > test/data/expl_nearest.wc
 //       keeps the arguments x whose e^x lies within 2^-20 ulp of a midpoint
 //       between two neighbouring long doubles (hard for round to nearest)
-//   ./hard_cases pow-search SEED COUNT > test/data/powl_nearest.txt
+//   exp-pow-hard-cases pow-search SEED COUNT > test/data/powl_nearest.txt
 //       searches COUNT random (x, y) for x^y within 2^-20 ulp of a midpoint;
 //       prints x, y and the distance in ulps
 //
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         ++kept;
       }
     }
-    std::fprintf(stderr, "hard_cases: kept %ld of %ld arguments\n", kept, read);
+    std::fprintf(stderr, "exp-pow-hard-cases: kept %ld of %ld arguments\n", kept, read);
     return 0;
   }
   if (argc == 4 && std::strcmp(argv[1], "pow-search") == 0) {
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::fprintf(stderr,
-               "usage: hard_cases exp-filter < FILE\n"
-               "       hard_cases pow-search SEED COUNT\n");
+               "usage: exp-pow-hard-cases exp-filter < FILE\n"
+               "       exp-pow-hard-cases pow-search SEED COUNT\n");
   return 2;
 }
