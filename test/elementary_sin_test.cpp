@@ -44,7 +44,8 @@ long double correctly_rounded_sin(long double x) {
   const long double got = el::sin(x), want = correctly_rounded_sin(x);
   if (std::isnan(want) && std::isnan(got)) return ::testing::AssertionSuccess();
   if (same_bits(got, want)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "sin(" << hex(x) << ") = " << hex(got) << ", not " << hex(want);
+  return ::testing::AssertionFailure() << "sin(" << hex(x) << ") = " << hex(got) << ", not "
+                                       << hex(want);
 }
 
 // A canonical binary80 value with a random significand and its exponent
@@ -100,13 +101,12 @@ TEST(Sin, CorrectlyRoundedOnRandomBitPatternsAndTheLibrarysArguments) {
 // 2^-6, the midpoints (k + 1/2)/64 between table entries, and pi/2 with the
 // arguments below it, each with its neighbours.
 TEST(Sin, CorrectlyRoundedAtTheEdges) {
+  // The smallest and the largest subnormal and the smallest normal; around
+  // 2^-32; the switch to the table; pi/2.
   std::vector<long double> centres = {
-      from_bits(0, 1),                     // smallest subnormal
-      from_bits(0, 0x7fffffffffffffffu),   // largest subnormal
-      from_bits(1, 0x8000000000000000u),   // smallest normal
+      from_bits(0, 1), from_bits(0, 0x7fffffffffffffffu), from_bits(1, 0x8000000000000000u),
       0x1p-33L, 0x1.8p-33L, 0x1p-32L, 0x1.2p-32L, 0x1.8p-32L, 0x1p-31L, 0x1p-20L, 0x1p-7L,
-      0x1p-6L, 0x1.fffffffffffffffep-7L, 0x1p-5L, 0x1p-1L, 1.0L, half_pi,
-  };
+      0x1p-6L, 0x1.fffffffffffffffep-7L, 0x1p-5L, 0x1p-1L, 1.0L, half_pi};
   for (int k = 0; k <= 101; ++k) centres.push_back((k + 0.5L) / 64);
   int checked = 0;
   for (long double centre : centres) {
@@ -142,12 +142,13 @@ TEST(Sin, CorrectlyRoundedOnHardCases) {
     // which sin only reaches when the fast one cannot.
     const auto fast = el::sin_fast(x);
     const auto accurate = el::sin_accurate(x);
-    long double fast_result = 0, accurate_result = 0;
-    EXPECT_TRUE(el::round_nearest<el::long_double_format>(false, fast.e, fast.m, fast.err, &fast_result));
+    long double by_fast = 0, by_accurate = 0;
+    using format = el::long_double_format;
+    EXPECT_TRUE(el::round_nearest<format>(false, fast.e, fast.m, fast.err, &by_fast));
     EXPECT_TRUE(
-        el::round_nearest<el::long_double_format>(false, accurate.e, accurate.m, accurate.err, &accurate_result));
-    EXPECT_TRUE(same_bits(fast_result, std::fabs(expected))) << "fast path, |sin(" << x_text << ")|";
-    EXPECT_TRUE(same_bits(accurate_result, std::fabs(expected))) << "accurate path, |sin(" << x_text << ")|";
+        el::round_nearest<format>(false, accurate.e, accurate.m, accurate.err, &by_accurate));
+    EXPECT_TRUE(same_bits(by_fast, std::fabs(expected))) << "fast, |sin(" << x_text << ")|";
+    EXPECT_TRUE(same_bits(by_accurate, std::fabs(expected))) << "accurate, |sin(" << x_text << ")|";
     ++cases;
   }
   EXPECT_GT(cases, 20);
@@ -191,19 +192,23 @@ template <class M>
   const double off = mpfr_get_d(approx, MPFR_RNDN), bound = mpfr_get_d(diff, MPFR_RNDN);
   mpfr_clears(value, approx, diff, static_cast<mpfr_ptr>(nullptr));
   if (ok) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "sin(" << hex(x) << "): " << (leading ? "" : "leading bit clear, ")
+  return ::testing::AssertionFailure() << "sin(" << hex(x) << "): "
+                                       << (leading ? "" : "leading bit clear, ")
                                        << off << " units off, bound " << bound;
 }
 
 // Random bit patterns up to pi/2 and beyond, and the library's arguments, n
 // of each.
 template <class M>
-void check_bound(el::sin_approximation<M> (*approximation)(long double), std::uint64_t seed, int n) {
+void check_bound(el::sin_approximation<M> (*approximation)(long double), std::uint64_t seed,
+                 int n) {
   for (long double x : closest_to_multiple) EXPECT_TRUE(within_bound(x, approximation(x)));
   nelta_test::splitmix64 rng(seed);
   int failures = 0;
   for (int i = 0; i < n && failures < 10; ++i) {
-    for (long double x : {random_direct_argument(rng), library_argument(rng), random_reduced_argument(rng)}) {
+    const long double xs[] = {random_direct_argument(rng), library_argument(rng),
+                              random_reduced_argument(rng)};
+    for (long double x : xs) {
       if (x == 0) continue;
       const auto ok = within_bound(x, approximation(x));
       if (!ok) ++failures;
@@ -266,7 +271,8 @@ TEST(Sin, LongRun) {
       if (!el::round_nearest<el::long_double_format>(false, a.e, a.m, a.err, &out)) ++fast_failures;
     }
   }
-  std::printf("%ld arguments, %ld mismatches, fast path undecided %ld times\n", n, mismatches, fast_failures);
+  std::printf("%ld arguments, %ld mismatches, fast path undecided %ld times\n", n, mismatches,
+              fast_failures);
   EXPECT_EQ(mismatches, 0);
 }
 

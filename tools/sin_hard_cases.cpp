@@ -96,9 +96,11 @@ int main(int argc, char** argv) {
   // Thread order is not fixed: print in argument order.
   std::vector<hard_case> sorted = found;
   for (size_t i = 1; i < sorted.size(); ++i)
-    for (size_t j = i; j > 0 && sorted[j].x < sorted[j - 1].x; --j) std::swap(sorted[j], sorted[j - 1]);
+    for (size_t j = i; j > 0 && sorted[j].x < sorted[j - 1].x; --j)
+      std::swap(sorted[j], sorted[j - 1]);
   std::printf("# x  sin(x) rounded to nearest  (|sin(x)| - midpoint) / ulp\n");
   for (const hard_case& c : sorted) std::printf("%La %La %+.3a\n", c.x, c.rounded, c.distance);
-  std::fprintf(stderr, "%zu cases within 2^-20 ulp of a midpoint in %ld samples\n", found.size(), samples);
+  std::fprintf(stderr, "%zu cases within 2^-20 ulp of a midpoint in %ld samples\n", found.size(),
+               samples);
   return 0;
 }

@@ -317,7 +317,8 @@ constexpr u64 cos_coefficients[14][4] = {
 // pi/2 * 2^255 rounded to nearest (gen/sin_tables.cpp; error <= 2^-256
 // relative), most significant limb first.  Its top 128 bits are also pi/2 *
 // 2^127 rounded to nearest.
-constexpr u64 half_pi[4] = {0xc90fdaa22168c234u, 0xc4c6628b80dc1cd1u, 0x29024e088a67cc74u, 0x020bbea63b139b22u};
+constexpr u64 half_pi[4] = {
+    0xc90fdaa22168c234u, 0xc4c6628b80dc1cd1u, 0x29024e088a67cc74u, 0x020bbea63b139b22u};
 
 // The bits of 2/pi after the binary point (gen/sin_tables.cpp), exact, 64 to
 // a word, after 128 zero bits: bit 64w + j (j = 0 the most significant of
@@ -390,8 +391,7 @@ constexpr u64 two_over_pi[264] = {
     0xdc51a463dd27dde1u, 0x6919949a9529a828u, 0xce68b4ed09209f44u, 0xca984e638270237cu,
     0x7e32b90f8ef5a7e7u, 0x561408f1212a9db5u, 0x4d7e6f5119a5abf9u, 0xb5d6df8261dd9602u,
     0x36169f3ac4a1a283u, 0x6ded727a8d39a9b8u, 0x825c326b5b2746edu, 0x34007700d255f4fcu,
-    0x4d59018071e0e13fu, 0x89b295f364a8f1aeu, 0xa74b38fc4ceab2bbu, 0x47270babc3a734bau
-};
+    0x4d59018071e0e13fu, 0x89b295f364a8f1aeu, 0xa74b38fc4ceab2bbu, 0x47270babc3a734bau};
 
 // The largest significand of a binary80 value in [1, 2) on which the direct
 // path is correctly rounded: the value that rounding pi/2 to nearest gives.
@@ -406,13 +406,15 @@ struct series_terms<u128> {
   static constexpr int small_sin = 7, small_cos = 7, table_sin = 6, table_cos = 6;
   static constexpr int table_innermost = 2;  // the steps with the high x high product alone
 };
-static_assert(series_terms<u128>::small_sin <= 14 && series_terms<u128>::small_cos <= 14, "coefficients");
+static_assert(series_terms<u128>::small_sin <= 14 && series_terms<u128>::small_cos <= 14,
+              "coefficients");
 template <>
 struct series_terms<u256> {
   static constexpr int small_sin = 14, small_cos = 14, table_sin = 12, table_cos = 12;
   static constexpr int table_innermost = 0;
 };
-static_assert(series_terms<u256>::small_sin <= 14 && series_terms<u256>::small_cos <= 14, "coefficients");
+static_assert(series_terms<u256>::small_sin <= 14 && series_terms<u256>::small_cos <= 14,
+              "coefficients");
 
 // The W-bit number whose limbs, most significant first, begin at limbs.
 template <class M>
@@ -489,14 +491,16 @@ template <class M>
 table_split<M> split(const M& x) {
   using terms = series_terms<M>;
   constexpr int width = mantissa_traits<M>::width;
-  unsigned k = static_cast<unsigned>(low_limb((x + mantissa_traits<M>::bit(width - 8)) >> (width - 7)));
+  const M half = mantissa_traits<M>::bit(width - 8);  // 2^-7, for round(64 x)
+  unsigned k = static_cast<unsigned>(low_limb((x + half) >> (width - 7)));
   if (k > 100) k = 100;
   const M a = small<M>(k) << (width - 7);
   const bool below = x < a;
   const M rho = (below ? a - x : x - a) << 7;  // |r| * 2^(W+6), exact
   const M t = square(rho);
-  const M r_t_p = mul_high(mul_high(rho, t), alternating_series<M, terms::table_sin, terms::table_innermost>(t, sin_coefficients));
+  const M p = alternating_series<M, terms::table_sin, terms::table_innermost>(t, sin_coefficients);
   const M q = alternating_series<M, terms::table_cos, terms::table_innermost>(t, cos_coefficients);
+  const M r_t_p = mul_high(mul_high(rho, t), p);
   return {k, below, rho - r_t_p, mul_high(t, q)};
 }
 
@@ -541,7 +545,8 @@ sin_approximation<M> cos_kernel(const M& m, int e) {
     const int shift = -e - 7;
     const M rho = shift >= width ? M{} : m >> shift;
     const M t = square(rho);
-    const M one_minus_cos = mul_high(t, alternating_series<M, terms::small_cos, 0>(t, cos_coefficients));
+    const M q = alternating_series<M, terms::small_cos, 0>(t, cos_coefficients);
+    const M one_minus_cos = mul_high(t, q);
     return normalised(mantissa_traits<M>::bit(width - 1) - (one_minus_cos >> 1), 2);
   }
   const table_split<M> s = split(m >> -e);
@@ -597,7 +602,8 @@ struct reduction {
 template <class M>
 sin_approximation<M> reduced(const binary80& b, bool* negative) {
   constexpr int width = mantissa_traits<M>::width, limbs = reduction<M>::limbs;
-  const int first = b.exponent + 63;  // the bit of 2/pi worth 2^(1 - exponent + 63), in the padded table
+  // The bit of 2/pi worth 2^(64 - exponent), in the padded table.
+  const int first = b.exponent + 63;
   const int word = first / 64, offset = first % 64;
   u64 f[static_cast<std::size_t>(limbs)];  // least significant limb first
   u128 carry = 0;
@@ -692,7 +698,7 @@ long double sin(long double x) {
   // then waits for that store.
   const encoding f = encoding_of(x);
   if ((f.sign_exponent & 0x7fff) == 0x7fff) return x - x;  // NaN stays NaN, +-inf gives NaN
-  if (f.significand == 0) return x;                          // +-0
+  if (f.significand == 0) return x;                        // +-0
   const binary80 b = decode(f.sign_exponent, f.significand);
   long double out;
   bool negative;

@@ -83,10 +83,11 @@ int main() {
       mpz_set(worst_q, q1);
     }
   }
-  std::printf("every binary80 x > 1: |x * 2/pi - nearest integer| >= %a = 2^%.2f\n", worst, std::log2(worst));
+  std::printf("every binary80 x > 1: |x * 2/pi - nearest integer| >= %a = 2^%.2f\n", worst,
+              std::log2(worst));
   gmp_printf("reached by q = %#Zx at exponent %d\n", worst_q, worst_exponent);
-  gmp_printf("closest with an even nearest integer: %#Zx * 2^(%d - 63), 2^%.2f\n", even_q, even_exponent,
-             std::log2(even_worst));
+  gmp_printf("closest with an even nearest integer: %#Zx * 2^(%d - 63), 2^%.2f\n", even_q,
+             even_exponent, std::log2(even_worst));
   mpz_clears(worst_q, even_q, whole, nullptr);
   mpz_clears(p0, p1, q0, q1, t, limit, digit, nullptr);
   mpfr_clears(frac, x, next, distance, static_cast<mpfr_ptr>(nullptr));
