@@ -4,8 +4,9 @@
 // beyond, where the argument is reduced; and the error bounds its fast and
 // accurate paths claim.
 //
-// NELTA_ELEMENTARY_LONG_RUN=n runs n random arguments more in
-// Sin.LongRun (10^7 for the figure in the note).
+// NELTA_ELEMENTARY_LONG_RUN=n runs n random arguments more in Sin.LongRun:
+// a third each bit patterns up to pi/2, the library's arguments, and bit
+// patterns beyond pi/2.
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
