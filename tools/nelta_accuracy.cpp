@@ -78,10 +78,16 @@ struct plot_axis {
   std::string side_names[2];
 };
 
-plot_axis linear_in_x() { return {"x", false, [](const point& p) { return double(p.x); }, {}, {"", ""}}; }
+plot_axis linear_in_x() {
+  return {"x", false, [](const point& p) { return double(p.x); }, {}, {"", ""}};
+}
 
 plot_axis log_in_magnitude(bool both_signs) {
-  plot_axis a{both_signs ? "|x|" : "x", true, [](const point& p) { return double(std::fabs(p.x)); }, {}, {"", ""}};
+  plot_axis a{both_signs ? "|x|" : "x",
+              true,
+              [](const point& p) { return double(std::fabs(p.x)); },
+              {},
+              {"", ""}};
   if (both_signs) {
     a.second_side = [](const point& p) { return p.x < 0; };
     a.side_names[0] = "x > 0";
@@ -98,11 +104,14 @@ plot_axis log_in_distance(std::vector<double> centres, const std::string& label,
       if (std::fabs(p.x - c) < std::fabs(p.x - best)) best = c;
     return best;
   };
-  plot_axis a{label, true, [nearest](const point& p) {
+  plot_axis a{label,
+              true,
+              [nearest](const point& p) {
                 const double c = nearest(p);
                 return double(std::fabs(p.x - c) / std::fabs(c));
               },
-              {}, {"", ""}};
+              {},
+              {"", ""}};
   if (both_sides) {
     a.second_side = [nearest](const point& p) { return p.x < nearest(p); };
     a.side_names[0] = "above";
@@ -141,7 +150,10 @@ std::string num(double v) {
 
 region uniform(double weight, double lo, double hi) {
   return {"uniform on [" + num(lo) + ", " + num(hi) + "]", weight,
-          [=](generator& g) { return point{g.uniform(lo, hi), 0}; }, linear_in_x()};
+          [=](generator& g) {
+            return point{g.uniform(lo, hi), 0};
+          },
+          linear_in_x()};
 }
 
 // |x| log-uniform on [lo, hi], with either sign when `both_signs`.
@@ -159,7 +171,7 @@ region log_uniform(double weight, double lo, double hi, bool both_signs = false)
 // log-uniform on [lo, hi]: dense around c, equally dense in every binade of
 // the distance.
 region around(double weight, double c, double lo, double hi, int side = 0) {
-  const char* where = side > 0 ? "above " : side < 0 ? "below " : "around ";
+  const char* where = side > 0 ? "above " : (side < 0 ? "below " : "around ");
   return {where + num(c) + ", by " + num(lo) + " to " + num(hi) + " of it", weight,
           [=](generator& g) {
             const double d = std::fabs(c) * g.log_uniform(lo, hi);
@@ -169,7 +181,8 @@ region around(double weight, double c, double lo, double hi, int side = 0) {
 }
 
 // The same around each of several centres in turn.
-region around_each(double weight, const char* which, std::vector<double> centres, double lo, double hi) {
+region around_each(double weight, const char* which, std::vector<double> centres, double lo,
+                   double hi) {
   return {std::string("around ") + which + ", by " + num(lo) + " to " + num(hi) + " of it", weight,
           [=](generator& g) {
             const double c = centres[g.next() % centres.size()];
@@ -246,8 +259,11 @@ std::vector<region> cbrt_regions() {
 // erf is approximated on [0, 0.5) and erfc on each interval above; beyond
 // 5.8 erf is 1 and beyond about 27.2 erfc underflows.
 std::vector<region> erf_regions() {
-  return {uniform(0.35, -5.75, 5.75), log_uniform(0.2, 1e-300, 0.5, true),
-          log_uniform(0.1, 1e-12, 1e-8, true), uniform(0.15, 0.4, 5.75), uniform(0.1, -0.6, 0.6),
+  return {uniform(0.35, -5.75, 5.75),
+          log_uniform(0.2, 1e-300, 0.5, true),
+          log_uniform(0.1, 1e-12, 1e-8, true),
+          uniform(0.15, 0.4, 5.75),
+          uniform(0.1, -0.6, 0.6),
           with_bound(log_uniform(0.1, 5.75, 6.5, true), nelta_test::erf_cutoff_ulps)};
 }
 
@@ -258,7 +274,8 @@ std::vector<region> erfc_regions() {
 
 std::vector<region> expm1_regions() {
   return {uniform(0.25, -1.0, 1.0), log_uniform(0.25, 1e-300, 0.5, true),  // across 2^-63
-          uniform(0.2, -50.0, 709.78), log_uniform(0.15, 0.5, 709.78), uniform(0.15, -745.0, -40.0)};
+          uniform(0.2, -50.0, 709.78), log_uniform(0.15, 0.5, 709.78),
+          uniform(0.15, -745.0, -40.0)};
 }
 
 std::vector<region> log1p_regions() {
@@ -271,25 +288,30 @@ std::vector<region> log1p_regions() {
 // is small relative to its terms: near negative integers and near the zeros
 // of lgamma (1, 2 and the negative ones).
 std::vector<region> tgamma_regions() {
-  return {uniform(0.2, 0.0, 172.0), log_uniform(0.1, 1e-300, 1e-5, true),
-          log_uniform(0.1, 1e-5, 1.0), uniform(0.15, -20.0, 0.0), uniform(0.1, -190.0, -20.0),
-          around_each(0.15, "each of -30 ... -1", integers(-30, -1), 0x1p-45, 0.5), uniform(0.1, 140.0, 172.0),
+  return {uniform(0.2, 0.0, 172.0),
+          log_uniform(0.1, 1e-300, 1e-5, true),
+          log_uniform(0.1, 1e-5, 1.0),
+          uniform(0.15, -20.0, 0.0),
+          uniform(0.1, -190.0, -20.0),
+          around_each(0.15, "each of -30 ... -1", integers(-30, -1), 0x1p-45, 0.5),
+          uniform(0.1, 140.0, 172.0),
           around_each(0.1, "each of 1 ... 30", integers(1, 30), 0x1p-52, 0x1p-20)};
 }
 
 std::vector<region> lgamma_regions() {
-  return {uniform(0.1, 0.0, 10.0), log_uniform(0.1, 1e-300, 1e305),
-          around(0.1, 1.0, 0x1p-52, 0.5), around(0.1, 2.0, 0x1p-52, 0.5),
-          uniform(0.1, 10.0, 200.0),  // across 15 and 100
-          // The reflection cancels near the negative zeros; these regions
-          // reach them (ulp_bounds.hpp).  Beyond -20 the zeros are closer to
-          // the integers than a double resolves.
-          with_bound(uniform(0.1, -20.0, 0.0), nelta_test::lgamma_negative_ulps), uniform(0.05, -1e5, -20.0),
-          with_bound(around_each(0.1, "each of -20 ... -1", integers(-20, -1), 0x1p-45, 0.5),
-                     nelta_test::lgamma_negative_ulps),
-          with_bound(around_each(0.15, "each negative zero", lgamma_negative_zeros(), 0x1p-52, 0x1p-20),
-                     nelta_test::lgamma_near_zero_ulps),
-          log_uniform(0.1, 1e-300, 0x1p-30, true)};
+  return {
+      uniform(0.1, 0.0, 10.0), log_uniform(0.1, 1e-300, 1e305), around(0.1, 1.0, 0x1p-52, 0.5),
+      around(0.1, 2.0, 0x1p-52, 0.5), uniform(0.1, 10.0, 200.0),  // across 15 and 100
+      // The reflection cancels near the negative zeros; these regions
+      // reach them (ulp_bounds.hpp).  Beyond -20 the zeros are closer to
+      // the integers than a double resolves.
+      with_bound(uniform(0.1, -20.0, 0.0), nelta_test::lgamma_negative_ulps),
+      uniform(0.05, -1e5, -20.0),
+      with_bound(around_each(0.1, "each of -20 ... -1", integers(-20, -1), 0x1p-45, 0.5),
+                 nelta_test::lgamma_negative_ulps),
+      with_bound(around_each(0.15, "each negative zero", lgamma_negative_zeros(), 0x1p-52, 0x1p-20),
+                 nelta_test::lgamma_near_zero_ulps),
+      log_uniform(0.1, 1e-300, 0x1p-30, true)};
 }
 
 // hypot: pairs over the whole range, ratios near 1 and across epsilon (where
@@ -299,24 +321,33 @@ std::vector<region> hypot_regions() {
   auto pair = [](double weight, double lo, double hi) {
     plot_axis by_x = log_in_magnitude(false);
     by_x.label = "|x|";
-    return region{"x, y log-uniform on ±[" + num(lo) + ", " + num(hi) + "]", weight,
-                  [=](generator& g) {
-                    return point{g.sign() * g.log_uniform(lo, hi), g.sign() * g.log_uniform(lo, hi)};
-                  },
-                  by_x};
+    return region{
+        "x, y log-uniform on ±[" + num(lo) + ", " + num(hi) + "]", weight,
+        [=](generator& g) {
+          return point{g.sign() * g.log_uniform(lo, hi), g.sign() * g.log_uniform(lo, hi)};
+        },
+        by_x};
   };
   auto ratio = [](double weight, double lo, double hi) {
-    return region{"y/x log-uniform on ±[" + num(lo) + ", " + num(hi) + "]", weight,
-                  [=](generator& g) {
-                    const double x = g.sign() * g.log_uniform(1e-10, 1e10);
-                    return point{x, g.sign() * x * g.log_uniform(lo, hi)};
-                  },
-                  {"|y/x|", true, [](const point& p) { return double(std::fabs(p.y / p.x)); }, {}, {"", ""}}};
+    return region{
+        "y/x log-uniform on ±[" + num(lo) + ", " + num(hi) + "]",
+        weight,
+        [=](generator& g) {
+          const double x = g.sign() * g.log_uniform(1e-10, 1e10);
+          return point{x, g.sign() * x * g.log_uniform(lo, hi)};
+        },
+        {"|y/x|", true, [](const point& p) { return double(std::fabs(p.y / p.x)); }, {}, {"", ""}}};
   };
-  return {pair(0.3, 1e-300, 1e300), ratio(0.25, 0.5, 2.0), ratio(0.15, 0x1p-60, 0x1p-45),
-          pair(0.1, dbl_tiny, 0x1p-1000), pair(0.1, 0x1p1000, dbl_max),
+  return {pair(0.3, 1e-300, 1e300),
+          ratio(0.25, 0.5, 2.0),
+          ratio(0.15, 0x1p-60, 0x1p-45),
+          pair(0.1, dbl_tiny, 0x1p-1000),
+          pair(0.1, 0x1p1000, dbl_max),
           {"x, y uniform on [-10, 10]", 0.1,
-           [](generator& g) { return point{g.uniform(-10, 10), g.uniform(-10, 10)}; }, linear_in_x()}};
+           [](generator& g) {
+             return point{g.uniform(-10, 10), g.uniform(-10, 10)};
+           },
+           linear_in_x()}};
 }
 
 // ----- the measured functions -----
@@ -370,18 +401,37 @@ void reference_binary(exact& out, const point& p) {
 }
 
 template <double (*F)(double), nelta_test::mpfr_unary R>
-function_spec double_unary(const char* name, bool (*in_domain)(long double), std::vector<region> (*regions)(),
-                           const char* note = nullptr, bool absolute = false) {
+function_spec double_unary(const char* name, bool (*in_domain)(long double),
+                           std::vector<region> (*regions)(), const char* note = nullptr,
+                           bool absolute = false) {
   const nelta_test::accuracy_bound& b = nelta_test::bound_for(name);
-  return {name,     53, 1, &call_double<F>, &reference_unary<R>, b.ulps, b.correctly_rounded_percent,
-          in_domain, regions, note, absolute};
+  return {name,
+          53,
+          1,
+          &call_double<F>,
+          &reference_unary<R>,
+          b.ulps,
+          b.correctly_rounded_percent,
+          in_domain,
+          regions,
+          note,
+          absolute};
 }
 
 template <double (*F)(double, double), nelta_test::mpfr_binary R>
-function_spec double_binary(const char* name, std::vector<region> (*regions)(), const char* note = nullptr) {
+function_spec double_binary(const char* name, std::vector<region> (*regions)(),
+                            const char* note = nullptr) {
   const nelta_test::accuracy_bound& b = nelta_test::bound_for(name);
-  return {name, 53, 2, &call_double2<F>, &reference_binary<R>, b.ulps, b.correctly_rounded_percent,
-          &anywhere, regions, note};
+  return {name,
+          53,
+          2,
+          &call_double2<F>,
+          &reference_binary<R>,
+          b.ulps,
+          b.correctly_rounded_percent,
+          &anywhere,
+          regions,
+          note};
 }
 
 // ----- the library's own elementary functions -----
@@ -410,14 +460,17 @@ long double with_exponent(generator& g, int e) {
 
 region uniform_long(double weight, long double lo, long double hi) {
   return {"uniform on [" + num(double(lo)) + ", " + num(double(hi)) + "]", weight,
-          [=](generator& g) { return point{lo + (hi - lo) * unit_long(g), 0}; }, linear_in_x()};
+          [=](generator& g) {
+            return point{lo + (hi - lo) * unit_long(g), 0};
+          },
+          linear_in_x()};
 }
 
 // |x| uniform in its binade, the binades 2^lo ... 2^(hi-1) equally often;
 // either sign when `both_signs`.  Below 2^-16382, the subnormals, rounded.
 region binades_long(double weight, int lo, int hi, bool both_signs = false) {
-  return {std::string(both_signs ? "±" : "") + "every binade from 2^" + std::to_string(lo) + " to 2^" +
-              std::to_string(hi),
+  return {std::string(both_signs ? "±" : "") + "every binade from 2^" + std::to_string(lo) +
+              " to 2^" + std::to_string(hi),
           weight,
           [=](generator& g) {
             const int binade = lo + int(g.next() % unsigned(hi - lo));
@@ -441,11 +494,13 @@ region any_bits_long(double weight) {
 // c + side * d, d/|c| in every binade from 2^lo to 2^hi alike (side 0: either
 // side), exact in long double.
 region around_long(double weight, long double c, int lo, int hi, int side = 0) {
-  const char* where = side > 0 ? "above " : side < 0 ? "below " : "around ";
-  return {where + num(double(c)) + ", by 2^" + std::to_string(lo) + " to 2^" + std::to_string(hi) + " of it",
+  const char* where = side > 0 ? "above " : (side < 0 ? "below " : "around ");
+  return {where + num(double(c)) + ", by 2^" + std::to_string(lo) + " to 2^" + std::to_string(hi) +
+              " of it",
           weight,
           [=](generator& g) {
-            const long double d = std::fabs(c) * std::ldexp(unit_long(g) + 1, lo + int(g.next() % unsigned(hi - lo)));
+            const long double d =
+                std::fabs(c) * std::ldexp(unit_long(g) + 1, lo + int(g.next() % unsigned(hi - lo)));
             return point{c + (side ? side : g.sign()) * d, 0};
           },
           log_in_distance({double(c)}, "|x - c|/|c|", side == 0)};
@@ -454,9 +509,13 @@ region around_long(double weight, long double c, int lo, int hi, int side = 0) {
 // Overflow from ln(LDBL_MAX) = 11356.523; the results are subnormal below
 // ln(2^-16382) = -11355.137 and round to zero below ln(2^-16446) = -11399.5.
 std::vector<region> expl_regions() {
-  return {any_bits_long(0.1),         uniform_long(0.2, -11400, 11357), uniform_long(0.2, -800, 710),
-          binades_long(0.2, -16445, 0, true), uniform_long(0.1, 11355, 11357),
-          uniform_long(0.1, -11357, -11354),  uniform_long(0.1, -11400.5, -11397)};
+  return {any_bits_long(0.1),
+          uniform_long(0.2, -11400, 11357),
+          uniform_long(0.2, -800, 710),
+          binades_long(0.2, -16445, 0, true),
+          uniform_long(0.1, 11355, 11357),
+          uniform_long(0.1, -11357, -11354),
+          uniform_long(0.1, -11400.5, -11397)};
 }
 
 std::vector<region> logl_regions() {
@@ -471,7 +530,8 @@ std::vector<region> log1pl_regions() {
 
 std::vector<region> sinl_regions() {
   const long double half_pi = 0x1.921fb54442d18469898cc51701b8p+0L;
-  return {uniform_long(0.5, 0, half_pi), binades_long(0.3, -16445, 0), around_long(0.2, half_pi, -64, -1, -1)};
+  return {uniform_long(0.5, 0, half_pi), binades_long(0.3, -16445, 0),
+          around_long(0.2, half_pi, -64, -1, -1)};
 }
 
 std::vector<region> powl_regions() {
@@ -494,9 +554,13 @@ std::vector<region> powl_regions() {
                   },
                   log_in_distance({1.0}, "|x - 1|", true)};
   region gamma{"x on [6, 190], y on [0, 172], as in zgh^(z - 0.5)", 0.3,
-               [](generator& g) { return point{6 + 184 * unit_long(g), 172 * unit_long(g)}; }, linear_in_x()};
+               [](generator& g) {
+                 return point{6 + 184 * unit_long(g), 172 * unit_long(g)};
+               },
+               linear_in_x()};
   // m^n for m < 2^16 and n <= 4 is exact.
-  region exact_results{"x = m * 2^k, m < 2^16, y one of 1, 2, 3, 4 (exact results), 1/2, -1, -2", 0.2,
+  region exact_results{"x = m * 2^k, m < 2^16, y one of 1, 2, 3, 4 (exact results), 1/2, -1, -2",
+                       0.2,
                        [](generator& g) {
                          static const long double ys[] = {1, 2, 3, 4, 0.5L, -1, -2};
                          const long double m = static_cast<long double>(1 + g.next() % 65535);
@@ -516,9 +580,12 @@ long double call_long(const point& p) {
 long double call_pow(const point& p) { return nelta::math::tools::pow(p.x, p.y); }
 
 template <long double (*F)(long double), nelta_test::mpfr_unary R>
-function_spec long_unary(const char* name, bool (*in_domain)(long double), std::vector<region> (*regions)()) {
+function_spec long_unary(const char* name, bool (*in_domain)(long double),
+                         std::vector<region> (*regions)()) {
   const nelta_test::accuracy_bound& b = nelta_test::bound_for(name);
-  return {name, 64, 1, &call_long<F>, &reference_unary<R>, b.ulps, b.correctly_rounded_percent, in_domain, regions};
+  return {
+      name, 64, 1, &call_long<F>, &reference_unary<R>, b.ulps, b.correctly_rounded_percent,
+      in_domain, regions};
 }
 #endif
 
@@ -527,19 +594,20 @@ const function_spec functions[] = {
     double_unary<&nelta_asinh, &mpfr_asinh>("asinh", &anywhere, &asinh_regions),
     double_unary<&nelta_atanh, &mpfr_atanh>("atanh", &inside_one, &atanh_regions),
     double_unary<&nelta_cbrt, &mpfr_cbrt>("cbrt", &anywhere, &cbrt_regions),
-    double_unary<&nelta_erf, &mpfr_erf>("erf", &anywhere, &erf_regions,
-                                        "exactly 1 from 5.8000001907 on, where 1 - erf(x) is still about 2 ulp of the "
-                                        "double below 1"),
-    double_unary<&nelta_erfc, &mpfr_erfc>("erfc", &anywhere, &erfc_regions,
-                                          "the approximations for double results err by up to about 1 ulp before the "
-                                          "final rounding"),
+    double_unary<&nelta_erf, &mpfr_erf>(
+        "erf", &anywhere, &erf_regions,
+        "exactly 1 from 5.8000001907 on, where 1 - erf(x) is still about 2 ulp of the "
+        "double below 1"),
+    double_unary<&nelta_erfc, &mpfr_erfc>(
+        "erfc", &anywhere, &erfc_regions,
+        "the approximations for double results err by up to about 1 ulp before the "
+        "final rounding"),
     double_unary<&nelta_expm1, &mpfr_expm1>("expm1", &anywhere, &expm1_regions),
     double_binary<&nelta_hypot, &mpfr_hypot>("hypot", &hypot_regions,
                                              "x·sqrt(1 + (y/x)²) in double, five roundings"),
     double_unary<&nelta_lgamma, &nelta_test::mpfr_lgamma_abs>(
         "lgamma", &not_a_pole, &lgamma_regions,
-        "tiny result of larger terms near its negative zeros",
-        true),
+        "tiny result of larger terms near its negative zeros", true),
     double_unary<&nelta_log1p, &mpfr_log1p>("log1p", &above_minus_one, &log1p_regions),
     double_unary<&nelta_tgamma, &mpfr_gamma>("tgamma", &not_a_pole, &tgamma_regions),
 #ifndef NELTA_PLATFORM_ELEMENTARY
@@ -582,10 +650,11 @@ sample_set samples_for(const function_spec& f, long n) {
     const long upto = k + 1 == set.regions.size() ? n : std::lround(share * n);
     for (; drawn < upto; ++drawn) {
       point p = r.draw(g);
-      for (int tries = 1; !f.in_domain(p.x) || !std::isfinite(p.x) || !std::isfinite(p.y); ++tries) {
+      for (int tries = 1; !f.in_domain(p.x) || !std::isfinite(p.x) || !std::isfinite(p.y);
+           ++tries) {
         if (tries == 1000) {
-          std::fprintf(stderr, "nelta-accuracy: %s: region '%s' draws nothing in the domain\n", f.name,
-                       r.what.c_str());
+          std::fprintf(stderr, "nelta-accuracy: %s: region '%s' draws nothing in the domain\n",
+                       f.name, r.what.c_str());
           std::exit(3);
         }
         p = r.draw(g);
@@ -626,20 +695,23 @@ struct stats {
 
 // The exact value rounded to the result's precision, subnormals included.
 long double rounded(const function_spec& f, const exact& value) {
-  return f.digits == 53 ? nelta_test::round_to_double(value) : nelta_test::round_to_long_double(value);
+  return f.digits == 53 ? nelta_test::round_to_double(value)
+                        : nelta_test::round_to_long_double(value);
 }
 
 bool correctly_rounded(const function_spec& f, long double got, const exact& value) {
   if (f.digits == 53) return nelta_test::correctly_rounded(double(got), value);
   const long double expected = rounded(f, value);
-  return std::isnan(expected) ? std::isnan(got) : got == expected && std::signbit(got) == std::signbit(expected);
+  return std::isnan(expected) ? std::isnan(got)
+                              : got == expected && std::signbit(got) == std::signbit(expected);
 }
 
 // The error in ulps of the exact value; where the exact value rounds to an
 // infinity, that infinity is the right result and has no error.
 double error_of(const function_spec& f, long double got, const exact& value) {
   if (std::isinf(rounded(f, value)) && got == rounded(f, value)) return 0;
-  return f.digits == 53 ? nelta_test::ulp_error(double(got), value) : nelta_test::ulp_error(got, value);
+  return f.digits == 53 ? nelta_test::ulp_error(double(got), value)
+                        : nelta_test::ulp_error(got, value);
 }
 
 bool stderr_is_terminal() { return isatty(STDERR_FILENO); }
@@ -655,7 +727,8 @@ struct measured {
 
 // The errors are computed in parallel and summed in sample order, so that
 // the result does not depend on --jobs.
-measured measure_samples(const function_spec& f, const sample_set& set, int jobs, bool progress, bool texts) {
+measured measure_samples(const function_spec& f, const sample_set& set, int jobs, bool progress,
+                         bool texts) {
   const long n = long(set.points.size());
   measured m;
   m.err.resize(n);
@@ -677,14 +750,17 @@ measured measure_samples(const function_spec& f, const sample_set& set, int jobs
         cr[i] = correctly_rounded(f, got, value);
         const long double near = mpfr_get_ld(value.get(), MPFR_RNDN);
         if (std::fabs(near) < 1 && std::isfinite(got)) absolute[i] = double(std::fabs(got - near));
-        if (texts) mpfr_snprintf(m.exact_text[i].data(), m.exact_text[i].size(), "%.25Rg", value.get());
+        if (texts)
+          mpfr_snprintf(m.exact_text[i].data(), m.exact_text[i].size(), "%.25Rg", value.get());
       }
       ++done;
     }
     mpfr_free_cache();
   };
   const auto start = std::chrono::steady_clock::now();
-  auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  auto seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   std::vector<std::thread> threads;
   for (int t = 0; t < jobs; ++t) threads.emplace_back(work);
   if (progress && stderr_is_terminal()) {
@@ -695,7 +771,8 @@ measured measure_samples(const function_spec& f, const sample_set& set, int jobs
     std::fputc('\r', stderr);
   }
   for (auto& t : threads) t.join();
-  if (progress) std::fprintf(stderr, "nelta-accuracy: %-6s %ld samples in %.1f s\n", f.name, n, seconds());
+  if (progress)
+    std::fprintf(stderr, "nelta-accuracy: %-6s %ld samples in %.1f s\n", f.name, n, seconds());
 
   m.by_region.resize(set.regions.size());
   for (long i = 0; i < n; ++i) {
@@ -762,8 +839,7 @@ std::string exact_decimal(const function_spec& f, long double x) {
 // at -15).
 std::string short_decimal(long double x, int digits) {
   char buf[64];
-  do
-    std::snprintf(buf, sizeof buf, "%.*Lg", digits++, x);
+  do std::snprintf(buf, sizeof buf, "%.*Lg", digits++, x);
   while (std::strpbrk(buf, ".en") == nullptr && x != std::trunc(x));
   return buf;
 }
@@ -772,7 +848,8 @@ std::string short_decimal(long double x, int digits) {
 // enough for the table (two arguments get fewer digits each).
 std::string argument(const function_spec& f, point p, bool wide) {
   if (wide) return f.arity == 2 ? hex(f, p.x) + ", " + hex(f, p.y) : hex(f, p.x);
-  return f.arity == 2 ? short_decimal(p.x, 4) + ", " + short_decimal(p.y, 4) : short_decimal(p.x, 7);
+  return f.arity == 2 ? short_decimal(p.x, 4) + ", " + short_decimal(p.y, 4)
+                      : short_decimal(p.x, 7);
 }
 
 std::string ulps(double e) {
@@ -819,13 +896,15 @@ std::string bound_text(const row& r, bool wide) {
 table summary(const std::vector<row>& rows, bool wide) {
   table t;
   if (wide)
-    t.push_back({"function", "samples", "max ulp", "at x", "mean ulp", "CR %", "glibc vectors", "glibc max ulp",
-                 "bound", "CR bound"});
+    t.push_back({"function", "samples", "max ulp", "at x", "mean ulp", "CR %", "glibc vectors",
+                 "glibc max ulp", "bound", "CR bound"});
   else
-    t.push_back({"function", "samples", "max ulp", "at x", "mean ulp", "CR %", "glibc max ulp", "bound", "CR bound"});
+    t.push_back({"function", "samples", "max ulp", "at x", "mean ulp", "CR %", "glibc max ulp",
+                 "bound", "CR bound"});
   for (const row& r : rows) {
     const stats& s = r.samples.total;
-    std::vector<std::string> cells{r.f->name, std::to_string(s.count), ulps(s.max_ulp), argument(*r.f, s.worst, wide),
+    std::vector<std::string> cells{r.f->name, std::to_string(s.count),
+                                   ulps(s.max_ulp), argument(*r.f, s.worst, wide),
                                    ulps(s.mean()), percent(s)};
     if (wide) cells.push_back(r.vectors.found ? std::to_string(r.vectors.s.count) : "-");
     cells.push_back(r.vectors.found ? ulps(r.vectors.s.max_ulp) : "-");
@@ -851,15 +930,19 @@ table by_region(const std::vector<row>& rows, bool wide) {
 
 // Characters, not bytes, of UTF-8 text (the region names use ±).
 size_t display_width(const std::string& s) {
-  return std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+  return std::count_if(s.begin(), s.end(),
+                       [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
 }
 
 // A Markdown table: text columns to the left, numbers to the right.
 void print_table(const table& t) {
   std::vector<size_t> width(t[0].size());
   for (const auto& cells : t)
-    for (size_t i = 0; i < cells.size(); ++i) width[i] = std::max(width[i], display_width(cells[i]));
-  auto text_column = [&](size_t i) { return t[0][i] == "function" || t[0][i] == "region" || t[0][i] == "at x"; };
+    for (size_t i = 0; i < cells.size(); ++i)
+      width[i] = std::max(width[i], display_width(cells[i]));
+  auto text_column = [&](size_t i) {
+    return t[0][i] == "function" || t[0][i] == "region" || t[0][i] == "at x";
+  };
   auto line = [&](const std::vector<std::string>& cells) {
     std::string s = "|";
     for (size_t i = 0; i < width.size(); ++i) {
@@ -871,7 +954,8 @@ void print_table(const table& t) {
   line(t[0]);
   std::vector<std::string> rule;
   for (size_t i = 0; i < width.size(); ++i)
-    rule.push_back(text_column(i) ? std::string(width[i], '-') : std::string(width[i] - 1, '-') + ":");
+    rule.push_back(text_column(i) ? std::string(width[i], '-')
+                                  : std::string(width[i] - 1, '-') + ":");
   line(rule);
   for (size_t r = 1; r < t.size(); ++r) line(t[r]);
 }
@@ -887,7 +971,8 @@ void print_notes(const std::vector<row>& rows) {
       std::string n = std::string(r.f->name) + ": " + ulps(s.max_ulp) + " ulp: " + r.f->note;
       if (r.f->absolute) {
         char buf[96];
-        std::snprintf(buf, sizeof buf, "; absolute error ≤ %.2g for |result| < 1", s.max_absolute_below_one);
+        std::snprintf(buf, sizeof buf, "; absolute error ≤ %.2g for |result| < 1",
+                      s.max_absolute_below_one);
         n += buf;
       }
       notes.push_back(n);
@@ -898,7 +983,8 @@ void print_notes(const std::vector<row>& rows) {
       for (size_t i = 0; i < own.size(); ++i) own_text += (i ? ", " : " ") + num(own[i]);
     }
   }
-  if (!own_text.empty()) notes.push_back("*: some regions have bounds of their own: " + own_text + " ulp (--regions)");
+  if (!own_text.empty())
+    notes.push_back("*: some regions have bounds of their own: " + own_text + " ulp (--regions)");
   if (notes.empty()) return;
   std::puts("");
   for (const std::string& n : notes) std::printf("- %s\n", n.c_str());
@@ -923,13 +1009,14 @@ std::string csv_text(const std::string& s) {
 // Numbers as numbers: ratios rather than percentages, x exact in shortest
 // decimal, and an empty cell where there is no value.
 table csv_summary(const std::vector<row>& rows) {
-  table t{{"function", "digits", "samples", "max_ulp", "x", "y", "mean_ulp", "correctly_rounded", "vectors",
-           "vectors_max_ulp", "bound_ulp", "bound_correctly_rounded"}};
+  table t{{"function", "digits", "samples", "max_ulp", "x", "y", "mean_ulp", "correctly_rounded",
+           "vectors", "vectors_max_ulp", "bound_ulp", "bound_correctly_rounded"}};
   for (const row& r : rows) {
     const stats& s = r.samples.total;
-    t.push_back({r.f->name, std::to_string(r.f->digits), std::to_string(s.count), csv_number(s.max_ulp),
-                 exact_decimal(*r.f, s.worst.x), r.f->arity == 2 ? exact_decimal(*r.f, s.worst.y) : "",
-                 csv_number(s.mean()), csv_number(s.correctly_rounded_ratio()),
+    t.push_back({r.f->name, std::to_string(r.f->digits), std::to_string(s.count),
+                 csv_number(s.max_ulp), exact_decimal(*r.f, s.worst.x),
+                 r.f->arity == 2 ? exact_decimal(*r.f, s.worst.y) : "", csv_number(s.mean()),
+                 csv_number(s.correctly_rounded_ratio()),
                  r.vectors.found ? std::to_string(r.vectors.s.count) : "",
                  csv_number(r.vectors.s.max_ulp, r.vectors.found), csv_number(r.f->bound),
                  csv_number(r.f->correctly_rounded_percent / 100)});
@@ -938,13 +1025,15 @@ table csv_summary(const std::vector<row>& rows) {
 }
 
 table csv_regions(const std::vector<row>& rows) {
-  table t{{"function", "region", "samples", "max_ulp", "x", "y", "mean_ulp", "correctly_rounded", "bound_ulp"}};
+  table t{{"function", "region", "samples", "max_ulp", "x", "y", "mean_ulp", "correctly_rounded",
+           "bound_ulp"}};
   for (const row& r : rows) {
     for (size_t k = 0; k < r.regions.size(); ++k) {
       const stats& s = r.samples.by_region[k];
       t.push_back({r.f->name, r.regions[k].what, std::to_string(s.count), csv_number(s.max_ulp),
-                   exact_decimal(*r.f, s.worst.x), r.f->arity == 2 ? exact_decimal(*r.f, s.worst.y) : "",
-                   csv_number(s.mean()), csv_number(s.correctly_rounded_ratio()),
+                   exact_decimal(*r.f, s.worst.x),
+                   r.f->arity == 2 ? exact_decimal(*r.f, s.worst.y) : "", csv_number(s.mean()),
+                   csv_number(s.correctly_rounded_ratio()),
                    csv_number(r.regions[k].bound ? r.regions[k].bound : r.f->bound)});
     }
   }
@@ -953,12 +1042,14 @@ table csv_regions(const std::vector<row>& rows) {
 
 void write_csv(std::FILE* out, const table& t) {
   for (const auto& cells : t) {
-    for (size_t i = 0; i < cells.size(); ++i) std::fprintf(out, "%s%s", i ? "," : "", csv_text(cells[i]).c_str());
+    for (size_t i = 0; i < cells.size(); ++i)
+      std::fprintf(out, "%s%s", i ? "," : "", csv_text(cells[i]).c_str());
     std::fputc('\n', out);
   }
 }
 
-const char dump_heading[] = "function\tregion\tx\tx_hex\ty\ty_hex\tresult\tresult_hex\texact\tulp_error\n";
+const char dump_heading[] =
+    "function\tregion\tx\tx_hex\ty\ty_hex\tresult\tresult_hex\texact\tulp_error\n";
 
 // Every sample of one function, in sample order.
 void write_dump(std::FILE* out, const row& r, const sample_set& set) {
@@ -966,10 +1057,11 @@ void write_dump(std::FILE* out, const row& r, const sample_set& set) {
   for (size_t i = 0; i < set.points.size(); ++i) {
     const point& p = set.points[i];
     const std::string y = f.arity == 2 ? exact_decimal(f, p.y) + "\t" + hex(f, p.y) : "\t";
-    std::fprintf(out, "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%.6g\n", f.name, r.regions[set.region_of[i]].what.c_str(),
-                 exact_decimal(f, p.x).c_str(), hex(f, p.x).c_str(), y.c_str(),
-                 exact_decimal(f, r.samples.got[i]).c_str(), hex(f, r.samples.got[i]).c_str(),
-                 r.samples.exact_text[i].data(), r.samples.err[i]);
+    std::fprintf(out, "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%.6g\n", f.name,
+                 r.regions[set.region_of[i]].what.c_str(), exact_decimal(f, p.x).c_str(),
+                 hex(f, p.x).c_str(), y.c_str(), exact_decimal(f, r.samples.got[i]).c_str(),
+                 hex(f, r.samples.got[i]).c_str(), r.samples.exact_text[i].data(),
+                 r.samples.err[i]);
   }
 }
 
@@ -981,7 +1073,8 @@ bool on_path(const char* program) {
   size_t start = 0;
   for (;;) {
     const size_t end = dirs.find(':', start);
-    const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string dir =
+        dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
     const std::string file = (dir.empty() ? "." : dir) + "/" + program;
     if (access(file.c_str(), X_OK) == 0) return true;
     if (end == std::string::npos) return false;
@@ -1012,13 +1105,17 @@ bool plot(const row& r, const sample_set& set, const std::string& dir) {
   const std::string file = dir + "/" + r.f->name + ".png";
   std::FILE* gp = popen("gnuplot", "w");
   if (!gp) return false;
-  std::fprintf(gp, "set terminal pngcairo noenhanced size %zu,%zu font ',9'\nset encoding utf8\nset output %s\n",
-               columns * panel_width, rows * panel_height, gnuplot_string(file).c_str());
-  std::fprintf(gp, "set multiplot layout %zu,%zu title %s\n", rows, columns,
-               gnuplot_string(std::string(r.f->name) + ": error in ulps of the exact value against MPFR, " +
-                              std::to_string(set.points.size()) + " samples")
-                   .c_str());
-  std::fprintf(gp, "set key top center horizontal opaque\nset grid\nset ylabel 'ulp'\nset autoscale xfix\n");
+  std::fprintf(
+      gp,
+      "set terminal pngcairo noenhanced size %zu,%zu font ',9'\nset encoding utf8\nset output %s\n",
+      columns * panel_width, rows * panel_height, gnuplot_string(file).c_str());
+  std::fprintf(
+      gp, "set multiplot layout %zu,%zu title %s\n", rows, columns,
+      gnuplot_string(std::string(r.f->name) + ": error in ulps of the exact value against MPFR, " +
+                     std::to_string(set.points.size()) + " samples")
+          .c_str());
+  std::fprintf(
+      gp, "set key top center horizontal opaque\nset grid\nset ylabel 'ulp'\nset autoscale xfix\n");
   for (size_t k = 0; k < n; ++k) {
     const region& g = r.regions[k];
     const stats& s = r.samples.by_region[k];
@@ -1051,24 +1148,28 @@ bool plot(const row& r, const sample_set& set, const std::string& dir) {
       std::fprintf(gp, "EOD\n");
     }
     // Headroom above the bound and the points for the key.
-    std::fprintf(gp, "set title %s\nset xlabel %s\n%s\n", gnuplot_string(g.what + " (max " + ulps(s.max_ulp) + " ulp)").c_str(),
-                 gnuplot_string(g.axis.label).c_str(),
-                 log_x ? "set logscale x; set format x '%.0e'" : "unset logscale x; set format x '%g'");
+    std::fprintf(
+        gp, "set title %s\nset xlabel %s\n%s\n",
+        gnuplot_string(g.what + " (max " + ulps(s.max_ulp) + " ulp)").c_str(),
+        gnuplot_string(g.axis.label).c_str(),
+        log_x ? "set logscale x; set format x '%.0e'" : "unset logscale x; set format x '%g'");
     if (log_error)
-      std::fprintf(gp, "set logscale y; set yrange [%g:%g]; set format y '%%.0e'\n", floor_ulp, top * 1000);
+      std::fprintf(gp, "set logscale y; set yrange [%g:%g]; set format y '%%.0e'\n", floor_ulp,
+                   top * 1000);
     else
       std::fprintf(gp, "unset logscale y; set yrange [0:%g]; set format y '%%g'\n", top * 1.3);
     std::string plots;
     const char* colours[2] = {"#1f5fa8", "#e07b00"};
     for (int side = 0; side < 2; ++side) {
       if (counts[side] == 0) continue;
-      const std::string name = g.axis.second_side ? g.axis.side_names[side] : std::string("samples");
-      plots += "$side" + std::to_string(side) + " using 1:2 with points pt 7 ps 0.25 lc rgb '" + colours[side] +
-               "' title " + gnuplot_string(name) + ", ";
+      const std::string name =
+          g.axis.second_side ? g.axis.side_names[side] : std::string("samples");
+      plots += "$side" + std::to_string(side) + " using 1:2 with points pt 7 ps 0.25 lc rgb '" +
+               colours[side] + "' title " + gnuplot_string(name) + ", ";
     }
     char line[96];
-    std::snprintf(line, sizeof line, "%.17g with lines dt 2 lw 1.5 lc rgb '#c00000' title %s", bound,
-                  gnuplot_string("bound " + num(bound) + " ulp").c_str());
+    std::snprintf(line, sizeof line, "%.17g with lines dt 2 lw 1.5 lc rgb '#c00000' title %s",
+                  bound, gnuplot_string("bound " + num(bound) + " ulp").c_str());
     std::fprintf(gp, "plot %s%s\n", plots.c_str(), line);
   }
   std::fprintf(gp, "unset multiplot\n");
@@ -1138,7 +1239,9 @@ using file_ptr = std::unique_ptr<std::FILE, closer>;
 // Opens `path` for writing, or says why not.
 file_ptr open_output(const std::string& path, const char* option, std::string& problem) {
   std::FILE* f = std::fopen(path.c_str(), "w");
-  if (!f) problem = std::string("cannot write ") + option + " file '" + path + "': " + std::strerror(errno);
+  if (!f)
+    problem =
+        std::string("cannot write ") + option + " file '" + path + "': " + std::strerror(errno);
   return file_ptr(f);
 }
 
@@ -1147,7 +1250,8 @@ std::string prepare_plot_directory(const std::string& dir) {
   struct stat st;
   if (stat(dir.c_str(), &st) != 0 && mkdir(dir.c_str(), 0777) != 0)
     return "cannot make --plot directory '" + dir + "': " + std::strerror(errno);
-  if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "--plot '" + dir + "' is not a directory";
+  if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return "--plot '" + dir + "' is not a directory";
   if (access(dir.c_str(), W_OK) != 0) return "cannot write in --plot directory '" + dir + "'";
   if (!on_path("gnuplot"))
     return "--plot needs gnuplot, which is not on the PATH (Debian: apt-get install gnuplot-nox; "
@@ -1177,15 +1281,16 @@ int main(int argc, char** argv) {
       regions = true;
     } else if (a == "--wide") {
       wide = true;
-    } else if (a == "--function" || a == "--samples" || a == "--csv" || a == "--vectors" || a == "--jobs" ||
-               a == "--dump" || a == "--plot") {
+    } else if (a == "--function" || a == "--samples" || a == "--csv" || a == "--vectors" ||
+               a == "--jobs" || a == "--dump" || a == "--plot") {
       const char* v = value();
       if (!v || !*v) return usage(a + " needs a value");
       if (a == "--function") {
         only = v;
       } else if (a == "--samples") {
         if (!parse_count(v, samples, 100000000))
-          return usage("--samples wants a whole number from 1 to 100000000, not '" + std::string(v) + "'");
+          return usage("--samples wants a whole number from 1 to 100000000, not '" +
+                       std::string(v) + "'");
       } else if (a == "--jobs") {
         if (!parse_count(v, jobs, 1024))
           return usage("--jobs wants a whole number from 1 to 1024, not '" + std::string(v) + "'");
@@ -1211,7 +1316,8 @@ int main(int argc, char** argv) {
     if (only.empty() || only == f.name) chosen.push_back(&f);
   if (chosen.empty()) {
     std::string names;
-    for (const function_spec& f : functions) names += std::string(names.empty() ? "" : ", ") + f.name;
+    for (const function_spec& f : functions)
+      names += std::string(names.empty() ? "" : ", ") + f.name;
     return usage("unknown function '" + only + "' (one of " + names + ")");
   }
   {
@@ -1227,7 +1333,8 @@ int main(int argc, char** argv) {
   file_ptr csv_file, dump_file;
   if (!csv.empty() && !(csv_file = open_output(csv, "--csv", problem))) return usage(problem);
   if (!dump.empty() && !(dump_file = open_output(dump, "--dump", problem))) return usage(problem);
-  if (!plot_dir.empty() && !(problem = prepare_plot_directory(plot_dir)).empty()) return usage(problem);
+  if (!plot_dir.empty() && !(problem = prepare_plot_directory(plot_dir)).empty())
+    return usage(problem);
 
   if (dump_file) std::fputs(dump_heading, dump_file.get());
   std::vector<row> rows;
@@ -1257,7 +1364,8 @@ int main(int argc, char** argv) {
   if (csv_file) write_csv(csv_file.get(), regions ? csv_regions(rows) : csv_summary(rows));
   for (auto* f : {&csv_file, &dump_file}) {
     if (*f && (std::ferror(f->get()) || std::fclose(f->release()) != 0)) {
-      std::fprintf(stderr, "nelta-accuracy: writing %s failed\n", f == &csv_file ? csv.c_str() : dump.c_str());
+      std::fprintf(stderr, "nelta-accuracy: writing %s failed\n",
+                   f == &csv_file ? csv.c_str() : dump.c_str());
       return 2;
     }
   }
@@ -1272,23 +1380,26 @@ int main(int argc, char** argv) {
       const stats& s = r.samples.by_region[k];
       if (s.max_ulp <= bound) continue;
       within = false;
-      std::fprintf(stderr, "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (%s)\n", r.f->name,
-                   ulps(s.max_ulp).c_str(), argument(*r.f, s.worst, true).c_str(), ulps(bound).c_str(),
-                   r.regions[k].what.c_str());
+      std::fprintf(stderr,
+                   "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (%s)\n",
+                   r.f->name, ulps(s.max_ulp).c_str(), argument(*r.f, s.worst, true).c_str(),
+                   ulps(bound).c_str(), r.regions[k].what.c_str());
     }
     const stats& all = r.samples.total;
     if (100.0 * all.correctly_rounded < r.f->correctly_rounded_percent * all.count) {
       within = false;
-      std::fprintf(stderr, "nelta-accuracy: %s: %s%% correctly rounded, below the bound of %g%%\n", r.f->name,
-                   percent(all).c_str(), r.f->correctly_rounded_percent);
+      std::fprintf(stderr, "nelta-accuracy: %s: %s%% correctly rounded, below the bound of %g%%\n",
+                   r.f->name, percent(all).c_str(), r.f->correctly_rounded_percent);
     }
     // The vectors mix all regions; against their correctly rounded values the
     // error can be half an ulp more.
     if (r.vectors.found && r.vectors.s.max_ulp > loosest + 0.5) {
       within = false;
-      std::fprintf(stderr, "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (glibc vectors)\n",
-                   r.f->name, ulps(r.vectors.s.max_ulp).c_str(), argument(*r.f, r.vectors.s.worst, true).c_str(),
-                   ulps(loosest + 0.5).c_str());
+      std::fprintf(
+          stderr,
+          "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (glibc vectors)\n",
+          r.f->name, ulps(r.vectors.s.max_ulp).c_str(),
+          argument(*r.f, r.vectors.s.worst, true).c_str(), ulps(loosest + 0.5).c_str());
     }
   }
   return within ? 0 : 1;

@@ -28,7 +28,11 @@
 
 namespace {
 
-enum class shape { d_d, d_dd, d_dld, l_d, ll_d };
+enum class shape { d_d,
+                   d_dd,
+                   d_dld,
+                   l_d,
+                   ll_d };
 
 // One signature's worth of function pointers; only the member `shape`
 // names is set.
@@ -50,7 +54,8 @@ struct entry {
     nelta.d_d = f;
     libc.d_d = g;
   }
-  entry(const char* n, double (*f)(double, double), double (*g)(double, double)) : name(n), form(shape::d_dd) {
+  entry(const char* n, double (*f)(double, double), double (*g)(double, double))
+      : name(n), form(shape::d_dd) {
     nelta.d_dd = f;
     libc.d_dd = g;
   }
@@ -63,7 +68,8 @@ struct entry {
     nelta.l_d = f;
     libc.l_d = g;
   }
-  entry(const char* n, long long (*f)(double), long long (*g)(double)) : name(n), form(shape::ll_d) {
+  entry(const char* n, long long (*f)(double), long long (*g)(double))
+      : name(n), form(shape::ll_d) {
     nelta.ll_d = f;
     libc.ll_d = g;
   }
@@ -112,7 +118,8 @@ std::string quoted(const std::string& text) {
     cut = most - 3;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
   }
-  for (size_t i = 0; i < cut; ++i) q += std::iscntrl(static_cast<unsigned char>(text[i])) ? '?' : text[i];
+  for (size_t i = 0; i < cut; ++i)
+    q += std::iscntrl(static_cast<unsigned char>(text[i])) ? '?' : text[i];
   if (cut < text.size()) q += "... (" + std::to_string(text.size()) + " characters)";
   return "'" + q + "'";
 }
@@ -148,7 +155,8 @@ struct layout<long double> {
   static constexpr const char* name = "long double";
 };
 
-static_assert(std::numeric_limits<long double>::digits == 64, "long double is the x87 extended format");
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double is the x87 extended format");
 
 std::uint64_t bits_of(double v) {
   std::uint64_t b;
@@ -174,7 +182,8 @@ template <class T>
 T make_nan(bool negative, bool quiet, std::uint64_t payload) {
   T v = 0;
   if constexpr (std::is_same_v<T, double>) {
-    const std::uint64_t b = (negative ? 1ull << 63 : 0) | 0x7ffull << 52 | (quiet ? 1ull << 51 : 0) | payload;
+    const std::uint64_t b =
+        (negative ? 1ull << 63 : 0) | 0x7ffull << 52 | (quiet ? 1ull << 51 : 0) | payload;
     std::memcpy(&v, &b, sizeof b);
   } else {
     const std::uint64_t significand = 1ull << 63 | (quiet ? 1ull << 62 : 0) | payload;
@@ -219,7 +228,8 @@ bool nonzero_significand(const std::string& text) {
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (hex ? (c == 'p' || c == 'P') : (c == 'e' || c == 'E')) break;
-    if (hex ? std::isxdigit(static_cast<unsigned char>(c)) && c != '0' : c >= '1' && c <= '9') return true;
+    if (hex ? std::isxdigit(static_cast<unsigned char>(c)) && c != '0' : c >= '1' && c <= '9')
+      return true;
   }
   return false;
 }
@@ -237,7 +247,8 @@ std::string parse(const std::string& raw, argument<T>& out) {
     return "";
   }
   // nan, nan(PAYLOAD) and snan(PAYLOAD), the payload decimal or 0x hex.
-  const bool signalling = unsigned_text.size() >= 4 && equal_ignoring_case(unsigned_text.substr(0, 4), "snan");
+  const bool signalling =
+      unsigned_text.size() >= 4 && equal_ignoring_case(unsigned_text.substr(0, 4), "snan");
   const std::string nan_text = signalling ? unsigned_text.substr(1) : unsigned_text;
   if (nan_text.size() >= 3 && equal_ignoring_case(nan_text.substr(0, 3), "nan")) {
     std::uint64_t payload = 0;
@@ -255,20 +266,24 @@ std::string parse(const std::string& raw, argument<T>& out) {
         return quoted(raw) + ": a NaN payload of " + layout<T>::name + " has at most " +
                std::to_string(layout<T>::payload_bits) + " bits";
     }
-    if (signalling && payload == 0) return quoted(raw) + ": a signalling NaN needs a nonzero payload";
+    if (signalling && payload == 0)
+      return quoted(raw) + ": a signalling NaN needs a nonzero payload";
     out.value = make_nan<T>(negative, !signalling, payload);
     return "";
   }
 
   char* end = nullptr;
-  const T v = std::is_same_v<T, double> ? std::strtod(text.c_str(), &end) : std::strtold(text.c_str(), &end);
+  const T v = std::is_same_v<T, double> ? std::strtod(text.c_str(), &end)
+                                        : std::strtold(text.c_str(), &end);
   if (end == text.c_str() || *end != '\0')
     return quoted(raw) + " is not a number (decimal, hex-float, inf or nan; nelta-eval --help)";
   if (std::isinf(v))
     return quoted(raw) + " overflows " + layout<T>::name + "; write inf for infinity";
   if (v == 0 && nonzero_significand(text))
-    return quoted(raw) + " is nonzero but rounds to 0 as a " + layout<T>::name + " (the smallest is " +
-           (std::is_same_v<T, double> ? "4.9406564584124654e-324" : "3.6451995318824746025e-4951") + ")";
+    return quoted(raw) + " is nonzero but rounds to 0 as a " + layout<T>::name +
+           " (the smallest is " +
+           (std::is_same_v<T, double> ? "4.9406564584124654e-324" : "3.6451995318824746025e-4951") +
+           ")";
   out.value = v;
   out.subnormal = v != 0 && std::fabs(v) < std::numeric_limits<T>::min();
   return "";
@@ -322,7 +337,9 @@ std::string errno_name(int e) {
 struct outcome {
   std::string value, hex, bits, error;
   bool subnormal = false;
-  bool operator==(const outcome& o) const { return value == o.value && hex == o.hex && error == o.error; }
+  bool operator==(const outcome& o) const {
+    return value == o.value && hex == o.hex && error == o.error;
+  }
 };
 
 outcome describe(double v, int reported) {
@@ -336,7 +353,9 @@ outcome describe(double v, int reported) {
   return o;
 }
 
-outcome describe(long long v, int reported) { return {std::to_string(v), hex_integer(v), "", errno_name(reported)}; }
+outcome describe(long long v, int reported) {
+  return {std::to_string(v), hex_integer(v), "", errno_name(reported)};
+}
 
 struct call_arguments {
   argument<double> x, y;
@@ -373,11 +392,12 @@ outcome call(shape form, const implementation& f, const call_arguments& a) {
 }
 
 // Reads the arguments of `e` from `texts`; on failure returns the message.
-std::string read_arguments(const entry& e, const std::vector<std::string>& texts, call_arguments& a) {
+std::string read_arguments(const entry& e, const std::vector<std::string>& texts,
+                           call_arguments& a) {
   const int wanted = arity(e.form);
   if (int(texts.size()) != wanted)
-    return std::string(e.name) + " takes " + std::to_string(wanted) + " argument" + (wanted == 1 ? "" : "s") +
-           ", got " + std::to_string(texts.size());
+    return std::string(e.name) + " takes " + std::to_string(wanted) + " argument" +
+           (wanted == 1 ? "" : "s") + ", got " + std::to_string(texts.size());
   std::string problem = parse(texts[0], a.x);
   if (problem.empty() && e.form == shape::d_dd) problem = parse(texts[1], a.y);
   if (problem.empty() && e.form == shape::d_dld) problem = parse(texts[1], a.y_extended);
@@ -391,7 +411,8 @@ std::string unknown_function(const std::string& name) {
 void print_single(const entry& e, const call_arguments& a, bool compare) {
   if (a.x.subnormal) std::printf("x      %s (subnormal)\n", decimal(a.x.value).c_str());
   if (a.y.subnormal) std::printf("y      %s (subnormal)\n", decimal(a.y.value).c_str());
-  if (a.y_extended.subnormal) std::printf("y      %s (subnormal)\n", decimal(a.y_extended.value).c_str());
+  if (a.y_extended.subnormal)
+    std::printf("y      %s (subnormal)\n", decimal(a.y_extended.value).c_str());
   const outcome ours = call(e.form, e.nelta, a);
   const std::string value = ours.value + (ours.subnormal ? " (subnormal)" : "");
   if (!compare) {
@@ -403,7 +424,8 @@ void print_single(const entry& e, const call_arguments& a, bool compare) {
   const outcome theirs = call(e.form, e.libc, a);
   const std::string their_value = theirs.value + (theirs.subnormal ? " (subnormal)" : "");
   size_t width = 6;
-  for (const std::string* s : {&value, &ours.hex, &ours.bits, &ours.error}) width = std::max(width, s->size() + 2);
+  for (const std::string* s : {&value, &ours.hex, &ours.bits, &ours.error})
+    width = std::max(width, s->size() + 2);
   size_t their_width = 5;
   for (const std::string* s : {&their_value, &theirs.hex, &theirs.bits, &theirs.error})
     their_width = std::max(their_width, s->size() + 2);
@@ -411,7 +433,8 @@ void print_single(const entry& e, const call_arguments& a, bool compare) {
     if (a == b)
       std::printf("%-7s%-*s%s\n", label, int(width), a.c_str(), b.c_str());
     else
-      std::printf("%-7s%-*s%-*sdiffers\n", label, int(width), a.c_str(), int(their_width), b.c_str());
+      std::printf("%-7s%-*s%-*sdiffers\n", label, int(width), a.c_str(), int(their_width),
+                  b.c_str());
   };
   std::printf("%-7s%-*slibc\n", "", int(width), "nelta");
   line("value", value, their_value);
@@ -460,7 +483,8 @@ int run_batch(bool compare) {
     const entry* e = find_function(fields[0]);
     call_arguments a;
     const std::string problem =
-        e ? read_arguments(*e, std::vector<std::string>(fields.begin() + 1, fields.end()), a) : unknown_function(fields[0]);
+        e ? read_arguments(*e, std::vector<std::string>(fields.begin() + 1, fields.end()), a)
+          : unknown_function(fields[0]);
     if (!problem.empty()) {
       std::fflush(stdout);
       std::fprintf(stderr, "nelta-eval: line %ld: %s\n", number, problem.c_str());
@@ -475,7 +499,8 @@ int run_batch(bool compare) {
     out += '\t' + ours.value + '\t' + ours.hex + '\t' + ours.error;
     if (compare) {
       const outcome theirs = call(e->form, e->libc, a);
-      out += '\t' + theirs.value + '\t' + theirs.hex + '\t' + theirs.error + (ours == theirs ? "\tsame" : "\tdiffers");
+      out += '\t' + theirs.value + '\t' + theirs.hex + '\t' + theirs.error +
+             (ours == theirs ? "\tsame" : "\tdiffers");
     }
     out += '\n';
     std::fputs(out.c_str(), stdout);
@@ -530,7 +555,8 @@ const char help_text[] =
 int usage_error(const std::string& problem) {
   std::fprintf(stderr,
                "nelta-eval: %s\n"
-               "usage: nelta-eval [--compare] FUNCTION ARG [ARG] | nelta-eval [--compare] - | nelta-eval --list\n"
+               "usage: nelta-eval [--compare] FUNCTION ARG [ARG] | nelta-eval [--compare] - | "
+               "nelta-eval --list\n"
                "Try 'nelta-eval --help' for more information.\n",
                problem.c_str());
   return 2;
@@ -565,14 +591,16 @@ int main(int argc, char** argv) {
   }
   if (i == argc) return usage_error("no function given");
   if (std::strcmp(argv[i], "-") == 0) {
-    if (i + 1 != argc) return usage_error("batch mode '-' takes no arguments; the calls come from stdin");
+    if (i + 1 != argc)
+      return usage_error("batch mode '-' takes no arguments; the calls come from stdin");
     return run_batch(compare);
   }
 
   const entry* e = find_function(argv[i]);
   if (e == nullptr) return usage_error(unknown_function(argv[i]));
   call_arguments a;
-  const std::string problem = read_arguments(*e, std::vector<std::string>(argv + i + 1, argv + argc), a);
+  const std::string problem =
+      read_arguments(*e, std::vector<std::string>(argv + i + 1, argv + argc), a);
   if (!problem.empty()) {
     std::fprintf(stderr, "nelta-eval: %s\n", problem.c_str());
     return 2;
