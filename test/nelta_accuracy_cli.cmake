@@ -80,7 +80,11 @@ endif()
 expect_run(0 "" "" --function cbrt --samples 50 --quick --csv ${WORK}/t.csv)
 file(READ ${WORK}/t.csv csv)
 set(number "-?[0-9]+(\\.[0-9]+)?(e[-+]?[0-9]+)?")
-if(NOT csv MATCHES "^function,digits,samples,max_ulp,x,y,mean_ulp,correctly_rounded,vectors,vectors_max_ulp,bound_ulp,bound_correctly_rounded\ncbrt,53,50,${number},${number},,${number},(0\\.[0-9]+|1),44,0,0\\.6,0\\.995\n$")
+string(CONCAT expected
+  "^function,digits,samples,max_ulp,x,y,mean_ulp,correctly_rounded,"
+  "vectors,vectors_max_ulp,bound_ulp,bound_correctly_rounded\n"
+  "cbrt,53,50,${number},${number},,${number},(0\\.[0-9]+|1),44,0,0\\.6,0\\.995\n$")
+if(NOT csv MATCHES "${expected}")
   message(SEND_ERROR "--csv wrote:\n${csv}")
 endif()
 expect_run(0 "" "" --function hypot --samples 50 --quick --regions --csv ${WORK}/r.csv)
@@ -98,8 +102,11 @@ string(REGEX MATCHALL "\n" lines "${dump}")
 list(LENGTH lines lines)
 set(tab "\t")
 set(hex "-?0x[01]\\.[0-9a-f]*p[-+][0-9]+")
+string(CONCAT heading "^function${tab}region${tab}x${tab}x_hex${tab}y${tab}y_hex"
+  "${tab}result${tab}result_hex${tab}exact${tab}ulp_error\n")
+string(CONCAT row "\ncbrt${tab}log-uniform on ±\\[2\\^-1074, 1\\.79769e\\+308\\]"
+  "${tab}${number}${tab}${hex}${tab}${tab}${tab}${number}${tab}${hex}${tab}${number}${tab}[0-9.e-]+\n")
 if(NOT lines EQUAL 51
-   OR NOT dump MATCHES "^function${tab}region${tab}x${tab}x_hex${tab}y${tab}y_hex${tab}result${tab}result_hex${tab}exact${tab}ulp_error\n"
-   OR NOT dump MATCHES "\ncbrt${tab}log-uniform on ±\\[2\\^-1074, 1\\.79769e\\+308\\]${tab}${number}${tab}${hex}${tab}${tab}${tab}${number}${tab}${hex}${tab}${number}${tab}[0-9.e-]+\n")
+   OR NOT dump MATCHES "${heading}" OR NOT dump MATCHES "${row}")
   message(SEND_ERROR "--dump wrote ${lines} lines:\n${dump}")
 endif()
