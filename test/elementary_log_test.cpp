@@ -191,7 +191,10 @@ TEST(LogKernel, FastPathWithinItsBound) {
                      [](const decoded& d) { return log1p_fast(d.negative, d.e, d.m); }),
        // the shorter path of the double form, on double arguments
        largest_share(double_arguments(log1p_arguments(nelta_test::elementary_samples(40000), 11)), true,
-                     [](const decoded& d) { return log1p_fast_double(d.negative, d.e, d.m); })});
+                     [](const decoded& d) {
+                       const double x = static_cast<double>(std::ldexp(static_cast<long double>(d.m), d.e - 63));
+                       return log1p_fast_double(d.negative ? -x : x, d.negative, d.e, d.m);
+                     })});
   RecordProperty("largest_share_of_bound", std::to_string(worst));
 }
 

@@ -49,10 +49,10 @@ binary80 decode(long double x) {
 // ln(1 + x) rounded to Format for x = (-1)^negative * m * 2^(e - 63) > -1,
 // x != 0, m >= 2^63.
 template <class Format>
-typename Format::type log1p_rounded(bool negative, int e, u64 m) {
+typename Format::type log1p_rounded(typename Format::type x, bool negative, int e, u64 m) {
   typename Format::type r;
   if constexpr (std::is_same_v<Format, double_format>) {
-    const log_approximation<u128> shorter = log1p_fast_double(negative, e, m);
+    const log_approximation<u128> shorter = log1p_fast_double(x, negative, e, m);
     if (round_nearest<Format>(shorter.negative, shorter.exponent, shorter.mantissa, shorter.err, &r)) return r;
   }
   const log_approximation<u128> fast = log1p_fast(negative, e, m);
@@ -79,9 +79,9 @@ typename Format::type log1p_of(long double x) {
   }
   if (b.biased == 0) {  // subnormal: normalise
     const int shift = __builtin_clzll(b.significand);
-    return log1p_rounded<Format>(b.negative, -16382 - shift, b.significand << shift);
+    return log1p_rounded<Format>(x, b.negative, -16382 - shift, b.significand << shift);
   }
-  return log1p_rounded<Format>(b.negative, b.biased - 16383, b.significand);
+  return log1p_rounded<Format>(x, b.negative, b.biased - 16383, b.significand);
 }
 
 }  // namespace
@@ -105,9 +105,9 @@ double log1p(double x) {
   if (biased == 0) {
     if (fraction == 0) return x;  // +-0 keeps its sign
     const int shift = __builtin_clzll(fraction);
-    return log1p_rounded<double_format>(negative, -1022 - (shift - 11), fraction << shift);
+    return log1p_rounded<double_format>(x, negative, -1022 - (shift - 11), fraction << shift);
   }
-  return log1p_rounded<double_format>(negative, biased - 1023, (fraction | (u64{1} << 52)) << 11);
+  return log1p_rounded<double_format>(x, negative, biased - 1023, (fraction | (u64{1} << 52)) << 11);
 }
 
 }  // namespace elementary

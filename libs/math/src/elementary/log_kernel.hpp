@@ -1457,7 +1457,8 @@ NELTA_LOG_OUT_OF_LINE log_approximation<u256> log1p_accurate(bool negative, int 
       log_detail::reduce(sum.significand, sum.exponent), false, 0);
 }
 
-// ln(1 + x) for a double x, to the 2^-76 relative that rounding to 53 bits
+// ln(1 + x) for a double x (also given as negative, e, m as above), to the
+// 2^-76 relative that rounding to 53 bits
 // needs (the 75 bits below them decide all but about 1 call in 2^20; the
 // others go on to log1p_fast).  Written as y - y^2 Q(y), Q(y) = (y -
 // ln(1 + y)) / y^2 = 1/2 - y/3 + y^2/4 - y^3/5, so that the part beyond y
@@ -1468,11 +1469,12 @@ NELTA_LOG_OUT_OF_LINE log_approximation<u256> log1p_accurate(bool negative, int 
 //      times Q (2^-63 * 2^-34): < 2^-94.3 absolute.
 //   |x| < 2^-17: x (1 - x Q(x)), |x| at 2^-80 for x Q: < 2^-79 relative,
 //      err 2^50 units of the 128-bit result.
-//   |x| >= 2^-17: 1 + x is exact in 128 bits (x has 53 bits), the
-//      reduction floors y by < 2^-126, and T = L1 + L2 + y - y^2 Q is within
-//      2^-94.3 + 4 u of 2^-126 (2^32 + 4 u); S within 2^19 + 3 units of
-//      2^-113.  Relative to |ln(1 + x)| >= 2^-17.01: < 2^-77.
-NELTA_LOG_INLINE log_approximation<u128> log1p_fast_double(bool negative, int e, u64 m) {
+//   |x| >= 2^-17: ln t + d/t for 1 + x = t + d (below); the reduction of t
+//      is exact, and T = L1 + L2 + y - y^2 Q + d/t is within 2^-94.3
+//      (y^2 Q) + 2^-105 (d/t) + 2^-115 (d/t truncated) + 1.5 u of 2^-126:
+//      2^33 u; S within 2^20 + 3 units of 2^-113.  Relative to |ln(1 + x)|
+//      >= 2^-17.01: < 2^-76.
+NELTA_LOG_INLINE log_approximation<u128> log1p_fast_double(double x, bool negative, int e, u64 m) {
   using namespace log_detail;
   const auto quotient = [](u64 u, bool y_negative) {  // Q at 2^-64
     const auto step = [&](u64 c, u64 acc) {
@@ -1490,18 +1492,28 @@ NELTA_LOG_INLINE log_approximation<u128> log1p_fast_double(bool negative, int e,
     const int c = leading_zeros(n);
     return {negative, e + 1 - c, n << c, static_cast<u128>(1) << 50};
   }
-  const one_plus_x<u128> sum = one_plus(negative, e, m, static_cast<u128*>(nullptr));
-  const log_reduction_fast r = reduce(sum.significand, sum.exponent);
-  const u64 u = static_cast<u64>(r.y >> 47);  // |y| at 2^-80, < 2^63.003
-  const u128 y2 = static_cast<u128>(u) * u;  // at 2^-160
+  // 1 + x = t + d exactly, t = fl(1 + x), by Fast2Sum (the larger first),
+  // and ln(1 + x) = ln t + ln(1 + d/t) with |d/t| <= 2^-53: d/t in double
+  // is within 2^-106 of ln(1 + d/t).  t has 53 bits, so its reduction is
+  // exact.
+  const double t = 1.0 + x;
+  const double d = x <= 1 ? x - (t - 1.0) : 1.0 - (t - x);
+  const double correction = d / t;
+  u64 t_bits;
+  std::memcpy(&t_bits, &t, sizeof t_bits);
+  const log_reduction_fast r = reduce(((t_bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 11,
+                                      static_cast<int>(t_bits >> 52) - 1023);  // t >= 2^-53, normal
+  const u64 u = static_cast<u64>(r.y >> 47);  const u128 y2 = static_cast<u128>(u) * u;  // at 2^-160
   const u128 y2q = (static_cast<u128>(high(y2)) * quotient(u, r.negative)) >> 34;  // at 2^-126
   const u128 y = r.y >> 1;                                                          // at 2^-126
-  const u128 t = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +
-                 (r.negative ? -y : y) - y2q;
-  if (r.exponent == 0) return normalise(t, 126, (u64{1} << 32) + 4);
+  // d/t at 2^-115 (|d/t| * 2^115 <= 2^62), truncated, then at 2^-126
+  const u128 c = static_cast<u128>(static_cast<i128>(static_cast<std::int64_t>(correction * 0x1p115)) * 2048);
+  const u128 sum = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +
+                   (r.negative ? -y : y) - y2q + c;
+  if (r.exponent == 0) return normalise(sum, 126, u64{1} << 33);
   const u64 k = static_cast<u64>(r.exponent < 0 ? -r.exponent : r.exponent);
   const u128 k_ln2 = mul_shift(ln2_fast, k, 15);
-  return normalise((r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(t, 13), 113, (u64{1} << 19) + 3);
+  return normalise((r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(sum, 13), 113, (u64{1} << 20) + 3);
 }
 
 // For x^y: ln x for x = significand * 2^(exponent - 63) > 0, significand with
