@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The exported promoted-road functions against their kernels called directly
 # (bench/frame.cpp): the same machine code, apart from addresses, the form of
-# calls into the C library (through the GOT in the library, -fno-plt) and
-# alignment padding, shows that the frame adds no instruction.
+# calls into the C library (through the GOT in the library, -fno-plt), the
+# addr32 prefix the linker leaves where it turns such a call to the
+# library's own elementary functions into a direct one, and alignment
+# padding, shows that the frame adds no instruction.
 #
 #   bench/frame_code.sh BUILD_DIR
 set -eu  # no pipefail: awk stops reading objdump at the end of the function
@@ -12,7 +14,7 @@ body() {  # object, symbol pattern: the function's instructions, normalised
   objdump -d --no-show-raw-insn -C "$1" |
     awk -v pat="$2" '$0 ~ pat {p = 1; next} p && /^$/ {exit} p' |
     sed -E 's/^ *[0-9a-f]+:\t//; s/[0-9a-f]+ <[^>]*>//; s/#.*//; s/0x[0-9a-f]+\(%rip\)/X(%rip)/g;
-            s/^call +\*X\(%rip\)/call/; s/ +$//' |
+            s/^call +\*X\(%rip\)/call/; s/^addr32 call/call/; s/ +$//' |
     grep -Ev '^(cs )?(nop|xchg +%ax,%ax|data16)'
 }
 
