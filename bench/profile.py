@@ -29,16 +29,28 @@ for name in ELEMENTARY:
         ENTRY[alias] = name
 
 
-# The library's own, as perf demangles them (the seam's functions, by their
-# argument types), under the C library's names.
-OWN = {
-    "nelta::math::tools::exp(long double)": "expl",
-    "nelta::math::tools::log(long double)": "logl",
-    "nelta::math::tools::log1p(long double)": "log1pl",
-    "nelta::math::tools::log1p(double)": "log1p",
-    "nelta::math::tools::pow(long double, long double)": "powl",
-    "nelta::math::tools::sin(long double)": "sinl",
-}
+# The library's own, by the outermost frame of tools::exp, log, log1p, pow
+# or sin or of nelta::math::elementary (tail calls can leave either of the
+# two out), named after the C library's function: perf gives no argument
+# types, and the double ln(1 + x) shares its names with the long double one,
+# but nelta_log1p is the only function that calls it, and calls no other.
+OWN_PREFIXES = ("nelta::math::tools::", "nelta::math::elementary::")
+OWN = [("pow", "powl"), ("log1p", "log1pl"), ("log", "logl"), ("exp", "expl"), ("sin", "sinl")]
+
+
+def own_function(symbol, function):
+    """The C library's name of the library's own elementary function whose
+    code `symbol` is, or None."""
+    for prefix in OWN_PREFIXES:
+        if symbol.startswith(prefix):
+            name = symbol[len(prefix):].replace("(anonymous namespace)::", "")
+            if prefix.endswith("tools::") and name.split("(")[0] not in ("exp", "log", "log1p", "pow", "sin"):
+                return None  # the evaluators and limits of nelta::math::tools
+            for stem, c_name in OWN:
+                if name.startswith(stem):
+                    return "log1p" if function == "log1p" else c_name
+            return "elementary, other"
+    return None
 
 
 def samples(script_output):
@@ -97,8 +109,9 @@ def profile(build, function):
         for symbol, dso in frames:
             if dso.startswith("libnelta_math_c99"):
                 in_library = True
-                if symbol in OWN:
-                    where = OWN[symbol]
+                own = own_function(symbol, function)
+                if own:
+                    where = own
                     break
             elif in_library and dso.startswith("libm"):
                 where = ENTRY.get(symbol, symbol)
