@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -45,7 +46,12 @@ std::string describe(const result& r) {
     out << r.i;
   else
     out << hex(r.d);
-  out << (r.error == EDOM ? " EDOM" : r.error == ERANGE ? " ERANGE" : r.error == 0 ? " 0" : " other");
+  if (r.error == EDOM)
+    out << " EDOM";
+  else if (r.error == ERANGE)
+    out << " ERANGE";
+  else
+    out << " " << r.error;
   return out.str();
 }
 
@@ -65,15 +71,21 @@ result parse_result(const std::string& cell, bool integral) {
   in >> value >> error;
   result r;
   r.integral = integral;
-  const std::map<std::string, long long> limits = {{"LONG_MAX", LONG_MAX}, {"LONG_MIN", LONG_MIN},
-                                                   {"LLONG_MAX", LLONG_MAX}, {"LLONG_MIN", LLONG_MIN}};
+  const std::map<std::string, long long> limits = {
+      {"LONG_MAX", LONG_MAX},
+      {"LONG_MIN", LONG_MIN},
+      {"LLONG_MAX", LLONG_MAX},
+      {"LLONG_MIN", LLONG_MIN},
+  };
   if (integral) {
     const auto limit = limits.find(value);
     r.i = limit != limits.end() ? limit->second : std::strtoll(value.c_str(), nullptr, 10);
   } else {
     r.d = static_cast<double>(parse_number(value));
   }
-  r.error = error == "EDOM" ? EDOM : error == "ERANGE" ? ERANGE : 0;
+  r.error = 0;
+  if (error == "EDOM") r.error = EDOM;
+  if (error == "ERANGE") r.error = ERANGE;
   EXPECT_TRUE(error == "EDOM" || error == "ERANGE" || error == "0") << "errno cell: " << cell;
   return r;
 }
@@ -81,11 +93,12 @@ result parse_result(const std::string& cell, bool integral) {
 // Both sides of one function: the library's and glibc's, called with errno
 // cleared.  glibc's are taken through pointers, so that nothing is folded
 // or expanded inline.
+using caller = std::function<result(const std::vector<long double>&)>;
 struct pair_of_calls {
   int arity;
   bool integral;
-  result (*nelta)(const std::vector<long double>&);
-  result (*glibc)(const std::vector<long double>&);
+  caller nelta;
+  caller glibc;
 };
 
 template <class R, class... A, class... Args>
@@ -103,28 +116,39 @@ result call(R (*f)(A...), Args... args) {
   return r;
 }
 
-#define NELTA_UNARY(name, R)                                                             \
-  {#name,                                                                                \
-   {1, std::is_integral_v<R>,                                                            \
-    [](const std::vector<long double>& a) { return call(&nelta_##name, a[0]); },         \
-    [](const std::vector<long double>& a) {                                              \
-      return call(static_cast<R (*)(double)>(&::name), a[0]);                            \
-    }}}
-#define NELTA_BINARY(name, Y)                                                            \
-  {#name,                                                                                \
-   {2, false,                                                                            \
-    [](const std::vector<long double>& a) { return call(&nelta_##name, a[0], a[1]); },   \
-    [](const std::vector<long double>& a) {                                              \
-      return call(static_cast<double (*)(double, Y)>(&::name), a[0], a[1]);              \
-    }}}
+template <class R>
+pair_of_calls unary(R (*nelta)(double), R (*glibc)(double)) {
+  return {1, std::is_integral_v<R>,
+          [=](const std::vector<long double>& a) { return call(nelta, a[0]); },
+          [=](const std::vector<long double>& a) { return call(glibc, a[0]); }};
+}
+
+template <class Y>
+pair_of_calls binary(double (*nelta)(double, Y), double (*glibc)(double, Y)) {
+  return {2, false,
+          [=](const std::vector<long double>& a) { return call(nelta, a[0], a[1]); },
+          [=](const std::vector<long double>& a) { return call(glibc, a[0], a[1]); }};
+}
 
 const std::map<std::string, pair_of_calls> functions = {
-    NELTA_UNARY(acosh, double),  NELTA_UNARY(asinh, double),   NELTA_UNARY(atanh, double),
-    NELTA_UNARY(cbrt, double),   NELTA_UNARY(erf, double),     NELTA_UNARY(erfc, double),
-    NELTA_UNARY(expm1, double),  NELTA_UNARY(lgamma, double),  NELTA_UNARY(tgamma, double),
-    NELTA_UNARY(round, double),  NELTA_UNARY(trunc, double),   NELTA_UNARY(lround, long),
-    NELTA_UNARY(llround, long long), NELTA_BINARY(hypot, double), NELTA_BINARY(nextafter, double),
-    NELTA_BINARY(nexttoward, long double), NELTA_BINARY(fmax, double), NELTA_BINARY(fmin, double),
+    {"acosh", unary<double>(nelta_acosh, ::acosh)},
+    {"asinh", unary<double>(nelta_asinh, ::asinh)},
+    {"atanh", unary<double>(nelta_atanh, ::atanh)},
+    {"cbrt", unary<double>(nelta_cbrt, ::cbrt)},
+    {"erf", unary<double>(nelta_erf, ::erf)},
+    {"erfc", unary<double>(nelta_erfc, ::erfc)},
+    {"expm1", unary<double>(nelta_expm1, ::expm1)},
+    {"lgamma", unary<double>(nelta_lgamma, ::lgamma)},
+    {"tgamma", unary<double>(nelta_tgamma, ::tgamma)},
+    {"round", unary<double>(nelta_round, ::round)},
+    {"trunc", unary<double>(nelta_trunc, ::trunc)},
+    {"lround", unary<long>(nelta_lround, ::lround)},
+    {"llround", unary<long long>(nelta_llround, ::llround)},
+    {"hypot", binary<double>(nelta_hypot, ::hypot)},
+    {"nextafter", binary<double>(nelta_nextafter, ::nextafter)},
+    {"nexttoward", binary<long double>(nelta_nexttoward, ::nexttoward)},
+    {"fmax", binary<double>(nelta_fmax, ::fmax)},
+    {"fmin", binary<double>(nelta_fmin, ::fmin)},
 };
 
 struct row {

@@ -37,7 +37,7 @@ int main() {
 
   std::vector<std::string> ran(log_entries, log_entries + log_count);
   std::vector<std::string> expected = {"lanczos", "expm1 64", "erf 64", "erf 53",
-                                       "expm1 53", "lgamma",  "min_shift"};
+                                       "expm1 53", "lgamma", "min_shift"};
   // The linker decides the order of the archive's members, and with it the
   // order of their load-time routines; only the set and the count are fixed.
   std::sort(ran.begin(), ran.end());
@@ -63,6 +63,7 @@ int main() {
     std::fprintf(stderr, "%d warm-ups ran again after main started\n", warm_ups_after_main);
     ++failures;
   }
-  if (failures == 0) std::printf("%d warm-ups before main; %d threads agree\n", log_count, thread_count);
+  if (failures == 0)
+    std::printf("%d warm-ups before main; %d threads agree\n", log_count, thread_count);
   return failures == 0 ? 0 : 1;
 }

@@ -19,12 +19,29 @@ struct first_call {
 };
 
 inline constexpr first_call first_calls[] = {
-    {nelta_erf, 1e-12},    {nelta_erf, 0.25},     {nelta_erf, 0.75},   {nelta_erf, 2.0},
-    {nelta_erf, 3.5},      {nelta_erf, 5.0},      {nelta_erfc, 0.3},   {nelta_erfc, 1.0},
-    {nelta_erfc, 2.0},     {nelta_erfc, 3.0},     {nelta_erfc, 5.0},   {nelta_erfc, 10.0},
-    {nelta_erfc, 27.0},    {nelta_tgamma, 4.5},   {nelta_tgamma, -2.5}, {nelta_lgamma, 0.5},
-    {nelta_lgamma, 2.75},  {nelta_lgamma, 100.5}, {nelta_expm1, 0.3},  {nelta_asinh, 0.25},
-    {nelta_acosh, 1.5},    {nelta_atanh, 0.5},    {nelta_cbrt, 7.0},
+    {nelta_erf, 1e-12},
+    {nelta_erf, 0.25},
+    {nelta_erf, 0.75},
+    {nelta_erf, 2.0},
+    {nelta_erf, 3.5},
+    {nelta_erf, 5.0},
+    {nelta_erfc, 0.3},
+    {nelta_erfc, 1.0},
+    {nelta_erfc, 2.0},
+    {nelta_erfc, 3.0},
+    {nelta_erfc, 5.0},
+    {nelta_erfc, 10.0},
+    {nelta_erfc, 27.0},
+    {nelta_tgamma, 4.5},
+    {nelta_tgamma, -2.5},
+    {nelta_lgamma, 0.5},
+    {nelta_lgamma, 2.75},
+    {nelta_lgamma, 100.5},
+    {nelta_expm1, 0.3},
+    {nelta_asinh, 0.25},
+    {nelta_acosh, 1.5},
+    {nelta_atanh, 0.5},
+    {nelta_cbrt, 7.0},
 };
 constexpr int first_call_count = sizeof first_calls / sizeof first_calls[0];
 
