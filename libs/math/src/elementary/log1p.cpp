@@ -6,14 +6,14 @@
 // |x| < 2^-17: ln(1 + x) = x * P(x), the kernel's series in x itself, so the
 // result is relative to x however small x is.  ln(1 + x) = x - x^2/2 + ...
 // lies just below x, so a tiny x rounds to x itself until x^2/2 reaches half
-// an ulp of x (from about 2^-64 on) and to its lower neighbour after that;
-// the subnormal results come out the same way.  P(x) is within 2^-113.8
+// an ulp of x (near 2^-64), and below x beyond; the subnormal results come
+// out the same way.  P(x) is within 2^-113.8
 // relative (log_kernel.hpp).
 // |x| >= 2^-17: 1 + x is formed in 128 bits (256 in the accurate path),
 // exactly unless x is huge (and then within 2^-127 relative, below what ln
 // resolves there), and passed to the kernel, whose absolute error is a small
 // relative one because |ln(1 + x)| >= 2^-17.01.  The double form first tries
-// a shorter path, to the 2^-77 that rounding to 53 bits needs.
+// a shorter path, to the 2^-76 that rounding to 53 bits needs.
 #include <cstdint>
 #include <cstring>
 #include <limits>

@@ -1458,9 +1458,8 @@ NELTA_LOG_OUT_OF_LINE log_approximation<u256> log1p_accurate(bool negative, int 
 }
 
 // ln(1 + x) for a double x (also given as negative, e, m as above), to the
-// 2^-76 relative that rounding to 53 bits
-// needs (the 75 bits below them decide all but about 1 call in 2^20; the
-// others go on to log1p_fast).  Written as y - y^2 Q(y), Q(y) = (y -
+// 2^-76 relative that rounding to 53 bits needs (the 75 bits below them
+// decide all but about 1 call in 2^20; the others go on to log1p_fast).  Written as y - y^2 Q(y), Q(y) = (y -
 // ln(1 + y)) / y^2 = 1/2 - y/3 + y^2/4 - y^3/5, so that the part beyond y
 // (at most 2^-17 of the result) needs only 64-bit arithmetic:
 //   Q: degree 3, truncation |y|^5/6 / (1 - |y|) < 2^-87 of ln(1 + y); 64-bit
