@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <type_traits>
 
+#include "c_policy.hpp"
 #include "checks.hpp"
 #include "nelta/math/tr1.h"
 
@@ -168,7 +170,12 @@ template <class T>
 
 constexpr int count = 1 << 21;
 
-TEST(Exhaustive, RoundingFunctionsFollowTheirDefinitions) {
+// The exported functions (Whole = void) run whichever variant the loader
+// chose for this CPU; both variants are checked as well, the conversion pair
+// everywhere and roundsd where the CPU has SSE4.1, so that each is held to
+// the definitions whatever machine the other one runs on.
+template <class Whole>
+void check_rounding_functions(const char* variant) {
   patterns p(1);
   int failures = 0;
   for (int i = 0; i < count && failures < 10; ++i) {
@@ -176,13 +183,37 @@ TEST(Exhaustive, RoundingFunctionsFollowTheirDefinitions) {
     const auto check = [&](const char* name, auto got, auto expected) {
       const auto verdict = matches(got, expected);
       if (!verdict) ++failures;
-      EXPECT_TRUE(verdict) << name << "(" << hex(x) << ")";
+      EXPECT_TRUE(verdict) << name << "(" << hex(x) << "), " << variant;
     };
-    check("round", with_sentinel([&] { return nelta_round(x); }), round_definition(x));
-    check("trunc", with_sentinel([&] { return nelta_trunc(x); }), trunc_definition(x));
-    check("lround", with_sentinel([&] { return nelta_lround(x); }), integer_round_definition<long>(x));
-    check("llround", with_sentinel([&] { return nelta_llround(x); }), integer_round_definition<long long>(x));
+    const auto to_long = [&] { return integer_round_definition<long>(x); };
+    const auto to_long_long = [&] { return integer_round_definition<long long>(x); };
+    if constexpr (std::is_void_v<Whole>) {
+      check("round", with_sentinel([&] { return nelta_round(x); }), round_definition(x));
+      check("trunc", with_sentinel([&] { return nelta_trunc(x); }), trunc_definition(x));
+      check("lround", with_sentinel([&] { return nelta_lround(x); }), to_long());
+      check("llround", with_sentinel([&] { return nelta_llround(x); }), to_long_long());
+    } else {
+      const Whole whole;
+      check("round", with_sentinel([&] { return c_policies::round(x, whole); }), round_definition(x));
+      check("trunc", with_sentinel([&] { return c_policies::trunc(x, whole); }), trunc_definition(x));
+      check("lround", with_sentinel([&] { return c_policies::lround(x, whole); }), to_long());
+      check("llround", with_sentinel([&] { return c_policies::llround(x, whole); }), to_long_long());
+    }
   }
+}
+
+TEST(Exhaustive, RoundingFunctionsFollowTheirDefinitions) {
+  check_rounding_functions<void>("exported");
+}
+
+TEST(Exhaustive, RoundingByTheConversionPairFollowsTheDefinitions) {
+  check_rounding_functions<nelta::math::tools::whole_by_conversion>("conversion pair");
+}
+
+TEST(Exhaustive, RoundingByRoundsdFollowsTheDefinitions) {
+  __builtin_cpu_init();
+  if (!__builtin_cpu_supports("sse4.1")) GTEST_SKIP() << "no SSE4.1 on this CPU";
+  check_rounding_functions<nelta::math::tools::whole_by_roundsd>("roundsd");
 }
 
 TEST(Exhaustive, NextafterAndNexttowardStepOnePattern) {

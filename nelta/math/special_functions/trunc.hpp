@@ -23,10 +23,10 @@ namespace detail {
 // and so does a negative argument above -1.  Arguments below 1/epsilon in
 // magnitude, nearly all of them, pass one test; the rest are whole already,
 // or not finite and reported.
-template <class T, class Policy>
-inline T trunc(const T& x, const Policy& pol, const false_&) {
+template <class T, class Policy, class Whole = tools::whole_by_conversion>
+inline T trunc(const T& x, const Policy& pol, const false_&, Whole = Whole()) {
   if (std::fabs(x) < tools::whole_from<T>)
-    return tools::trunc(x);  // x >= 0 ? floor(x) : ceil(x), without the branch
+    return Whole::trunc(x);  // x >= 0 ? floor(x) : ceil(x), without the branch
   if (!nelta::math::isfinite(x))
     return policies::raise_rounding_error<T, T>("nelta::math::trunc<%1%>(%1%)", nullptr, x, x,
                                                 pol);
@@ -35,9 +35,9 @@ inline T trunc(const T& x, const Policy& pol, const false_&) {
 
 }  // namespace detail
 
-template <class T, class Policy>
-inline T trunc(const T& x, const Policy& pol) {
-  return detail::trunc(x, pol, false_());
+template <class T, class Policy, class Whole = tools::whole_by_conversion>
+inline T trunc(const T& x, const Policy& pol, Whole whole = Whole()) {
+  return detail::trunc(x, pol, false_(), whole);
 }
 
 // Both int limits are exact in T, so the range test is exact.  A non-finite

@@ -112,6 +112,31 @@ inline double trunc(double x) {
   return std::copysign(static_cast<double>(static_cast<long long>(x)), x);
 }
 
+// Where trunc, round, lround and llround take the whole part of |x| < 2^52
+// from: the conversion pair above, which every x86-64 CPU has, or SSE4.1's
+// roundsd, one instruction instead of three and the sign kept by itself.
+// Both give the same value for every argument, so the functions built on
+// them give the same bits and errno either way; the exported functions pick
+// one when the library is loaded (NELTA_MATH_SSE41_DISPATCH, c_policy.hpp).
+struct whole_by_conversion {
+  template <class T>
+  static T trunc(T x) {
+    return tools::trunc(x);
+  }
+};
+
+// For a CPU with SSE4.1 only.  Immediate 0b1011: round toward zero, by the
+// immediate rather than MXCSR, the inexact exception suppressed.  Written in
+// assembly so that no source needs -msse4.1, which would let the compiler use
+// SSE4.1 anywhere in it; the destination is the source, as a separate one
+// would keep its upper half and wait for its last writer.
+struct whole_by_roundsd {
+  static double trunc(double x) {
+    __asm__("roundsd $11, %0, %0" : "+x"(x));
+    return x;
+  }
+};
+
 }  // namespace tools
 }  // namespace math
 }  // namespace nelta

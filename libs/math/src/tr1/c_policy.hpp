@@ -95,26 +95,58 @@ inline T lgamma(T x) {
   return nelta::math::lgamma(x, c_policy());
 }
 
-// Evaluated in double.
-template <class T>
-inline T round(const T& x) {
-  return nelta::math::round(x, c_policy());
+// Evaluated in double.  Whole: where the whole part of x comes from, the
+// conversion pair by default, roundsd in the SSE4.1 variants below.
+template <class T, class Whole = nelta::math::tools::whole_by_conversion>
+inline T round(const T& x, Whole whole = Whole()) {
+  return nelta::math::round(x, c_policy(), whole);
 }
 
-template <class T>
-inline T trunc(const T& x) {
-  return nelta::math::trunc(x, c_policy());
+template <class T, class Whole = nelta::math::tools::whole_by_conversion>
+inline T trunc(const T& x, Whole whole = Whole()) {
+  return nelta::math::trunc(x, c_policy(), whole);
 }
 
-template <class T>
-inline long lround(const T& x) {
-  return nelta::math::lround(x, c_policy());
+template <class T, class Whole = nelta::math::tools::whole_by_conversion>
+inline long lround(const T& x, Whole whole = Whole()) {
+  return nelta::math::lround(x, c_policy(), whole);
 }
 
-template <class T>
-inline long long llround(const T& x) {
-  return nelta::math::llround(x, c_policy());
+template <class T, class Whole = nelta::math::tools::whole_by_conversion>
+inline long long llround(const T& x, Whole whole = Whole()) {
+  return nelta::math::llround(x, c_policy(), whole);
 }
+
+// Defines the exported function NAME, returning RESULT from a double, as an
+// ifunc: the loader runs the resolver once, before any call can be made, and
+// binds NAME to c_policies::FORWARD<double> with roundsd where the CPU has
+// SSE4.1 and with the conversion pair elsewhere.  The two give the same bits
+// and errno for every argument (test/exhaustive_test.cpp runs both), and a
+// call costs what a plain exported function costs.  The resolver runs during
+// relocation, before the C runtime and any sanitizer are set up: hence
+// __builtin_cpu_init and no instrumentation.  It has external (hidden)
+// linkage, as clang finds no internal function by its C name.  Each variant
+// starts a cache line: lround's path of about a hundred bytes then spans two
+// 64-byte lines, not three, which measured a tenth of its time.
+// clang-format off
+#define NELTA_MATH_SSE41_DISPATCH(name, result, forward)                             \
+  namespace {                                                                       \
+  __attribute__((aligned(64))) result name##_by_conversion(double x) {              \
+    return c_policies::forward<double>(x);                                          \
+  }                                                                                 \
+  __attribute__((aligned(64))) result name##_by_roundsd(double x) {                 \
+    return c_policies::forward<double>(x, nelta::math::tools::whole_by_roundsd());  \
+  }                                                                                 \
+  }                                                                                 \
+  extern "C" {                                                                      \
+  __attribute__((visibility("hidden"), no_sanitize("address", "thread", "undefined"))) \
+  auto resolve_##name() -> result (*)(double) {                                     \
+    __builtin_cpu_init();                                                           \
+    return __builtin_cpu_supports("sse4.1") ? name##_by_roundsd : name##_by_conversion; \
+  }                                                                                 \
+  result name(double) __attribute__((ifunc("resolve_" #name)));                     \
+  }
+// clang-format on
 
 template <class T, class U>
 inline T hypot(T x, U y) {

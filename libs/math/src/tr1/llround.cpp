@@ -1,4 +1,4 @@
 #include "c_policy.hpp"
 #include "nelta/math/tr1.h"
 
-extern "C" long long nelta_llround(double x) { return c_policies::llround<double>(x); }
+NELTA_MATH_SSE41_DISPATCH(nelta_llround, long long, llround)

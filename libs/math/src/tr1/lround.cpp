@@ -1,4 +1,4 @@
 #include "c_policy.hpp"
 #include "nelta/math/tr1.h"
 
-extern "C" long nelta_lround(double x) { return c_policies::lround<double>(x); }
+NELTA_MATH_SSE41_DISPATCH(nelta_lround, long, lround)
