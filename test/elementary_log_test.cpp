@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -371,6 +372,32 @@ TEST(LogHardCases, CorrectlyRounded) {
     EXPECT_TRUE(nelta_test::same_bits(got, recorded)) << line;
   }
   EXPECT_GT(rows, 0) << "no cases read";
+}
+
+// The double form's only floating-point arithmetic, 1 + x split into t + d,
+// must hold in every rounding mode a caller may have set; the integer paths
+// do not see the mode.
+TEST(Log1pDouble, CorrectlyRoundedInEveryRoundingMode) {
+  nelta_test::splitmix64 g(12);
+  std::vector<double> xs;
+  while (xs.size() < 20000) {
+    const double x = std::ldexp(static_cast<double>(g.next() >> 11), -53 - static_cast<int>(g.next() % 20)) *
+                     ((g.next() & 1) != 0 ? -60 : 60);
+    if (x > -1 && std::fabs(x) >= 0x1p-17) xs.push_back(x);
+  }
+  for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    long mismatches = 0;
+    for (double x : xs) {
+      std::fesetround(mode);
+      const double got = own::log1p(x);
+      std::fesetround(FE_TONEAREST);
+      exact value;
+      nelta_test::evaluate(value, mpfr_log1p, x);
+      if (!nelta_test::correctly_rounded(got, value) && ++mismatches <= 5)
+        ADD_FAILURE() << "mode " << mode << ": log1p(" << hex(x) << ") = " << hex(got);
+    }
+    EXPECT_EQ(mismatches, 0) << "mode " << mode;
+  }
 }
 
 // C99's special values; no errno is ever written (the callers report).
