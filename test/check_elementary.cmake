@@ -3,16 +3,16 @@
 # transcendental function may come from either.  Three checks:
 #
 # - the library file (LIBRARY) calls none of the C library's transcendental
-#   functions (nm -D --undefined-only); while the seam (SEAM) still forwards
-#   one of expl, logl, log1pl, powl, sinl and log1p to the C library in the
-#   default build, that one is named and allowed;
+#   functions (nm -D --undefined-only): expl, logl, log1pl, powl, sinl and
+#   log1p are the library's own, and it calls no other;
 # - its code holds none of the x87 transcendental instructions, whose last
 #   bits differ between CPU vendors (objdump -d);
 # - no source of the library (SOURCE, under nelta/ and libs/) other than the
 #   seam and libs/math/src/elementary/ calls such a function directly.
 #
-# PLATFORM is ON for a build with NELTA_PLATFORM_ELEMENTARY, whose seam calls
-# the six on purpose: only the instructions and the sources are checked then.
+# PLATFORM is ON for a build with NELTA_PLATFORM_ELEMENTARY, whose seam
+# (nelta/math/tools/elementary.hpp) calls the six on purpose: only the
+# instructions and the sources are checked then.
 set(failures)
 
 # exp, log, pow, sin and kin with their float and long double forms; sqrt is
@@ -25,34 +25,23 @@ foreach(f IN LISTS transcendental)
 endforeach()
 list(JOIN names "|" names_alternation)
 
-# What the seam still forwards in the default build: the calls outside its
-# NELTA_PLATFORM_ELEMENTARY branch.
-file(READ ${SEAM} seam)
-string(REGEX REPLACE "//[^\n]*" "" seam "${seam}")
-string(REGEX REPLACE "#ifdef NELTA_PLATFORM_ELEMENTARY.*#else" "" seam "${seam}")
-string(REGEX MATCHALL "::(expl|logl|log1pl|log1p|powl|sinl)\\(" forwarded "${seam}")
-string(REGEX REPLACE "::|\\(" "" forwarded "${forwarded}")
-list(REMOVE_DUPLICATES forwarded)
-
 if(NOT PLATFORM)
-  execute_process(COMMAND ${NM} -D --undefined-only ${LIBRARY}
+  # The dynamic symbols of a shared library; every member's of an archive.
+  set(dynamic -D)
+  if(LIBRARY MATCHES "\\.a$")
+    set(dynamic)
+  endif()
+  execute_process(COMMAND ${NM} ${dynamic} --undefined-only ${LIBRARY}
     OUTPUT_VARIABLE nm_out RESULT_VARIABLE nm_rc)
   if(NOT nm_rc EQUAL 0)
     message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
   endif()
   string(REGEX MATCHALL " U (${names_alternation})(@[^\n]*)?\n" called "${nm_out}")
   string(REGEX REPLACE " U |@[^\n]*|\n" "" called "${called}")
-  list(JOIN forwarded "|" forwarded_alternation)
-  set(allowed ${called})
-  list(FILTER allowed INCLUDE REGEX "^(${forwarded_alternation})$")
-  list(REMOVE_ITEM called ${forwarded} "")
+  list(REMOVE_ITEM called "")
   if(called)
     list(JOIN called ", " called)
     list(APPEND failures "${LIBRARY} calls the C library's ${called}")
-  endif()
-  if(allowed)
-    list(JOIN allowed ", " allowed)
-    message(STATUS "still the C library's, forwarded by ${SEAM}: ${allowed}")
   endif()
 endif()
 
