@@ -15,7 +15,6 @@ namespace policies = nelta::math::policies;
 using c_policies::c_policy;
 using policies::inner_policy;
 
-constexpr double dbl_max = std::numeric_limits<double>::max();
 constexpr double dbl_min = std::numeric_limits<double>::min();
 constexpr long double ldbl_max = std::numeric_limits<long double>::max();
 

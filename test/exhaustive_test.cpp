@@ -18,7 +18,6 @@ namespace {
 using namespace nelta_test;
 using nelta_test::nan;
 
-constexpr double dbl_max = std::numeric_limits<double>::max();
 constexpr std::uint64_t sign_bit = 1ull << 63;
 constexpr std::uint64_t fraction_mask = (1ull << 52) - 1;
 

@@ -20,7 +20,6 @@ using nelta_test::nan;
 namespace math = nelta::math;
 using math::policies::inner_policy;
 
-constexpr double denorm_min = std::numeric_limits<double>::denorm_min();
 
 // The result of exp(x) + (-1) in long double, through the library's own
 // exponential, narrowed as the library does for a finite result within

@@ -22,8 +22,6 @@ using nelta_test::nan;
 namespace math = nelta::math;
 using math::policies::inner_policy;
 
-constexpr double denorm_min = std::numeric_limits<double>::denorm_min();
-constexpr double dbl_max = std::numeric_limits<double>::max();
 
 const long double re = math::tools::root_epsilon<long double>();
 const long double fre = math::tools::forth_root_epsilon<long double>();

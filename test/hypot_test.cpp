@@ -14,7 +14,6 @@ namespace {
 using namespace nelta_test;
 using nelta_test::nan;
 
-constexpr double dbl_max = std::numeric_limits<double>::max();
 
 TEST(Hypot, ValuesAndReports) {
   const binary_case cases[] = {

@@ -20,7 +20,6 @@ using namespace nelta_test;
 using nelta_test::nan;
 namespace detail = nelta::math::detail;
 
-constexpr double dbl_max = std::numeric_limits<double>::max();
 constexpr double dbl_min = 0x1p-1022;
 constexpr double tiny = 0x1p-1074;
 constexpr double largest_subnormal = 0x0.fffffffffffffp-1022;

@@ -14,7 +14,6 @@ namespace {
 using namespace nelta_test;
 using nelta_test::nan;
 
-constexpr double dbl_max = std::numeric_limits<double>::max();
 constexpr long long ll_max = std::numeric_limits<long long>::max();
 constexpr long long ll_min = std::numeric_limits<long long>::min();
 

@@ -20,6 +20,8 @@ inline constexpr double inf = std::numeric_limits<double>::infinity();
 inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 inline constexpr long double linf = std::numeric_limits<long double>::infinity();
 inline constexpr long double lnan = std::numeric_limits<long double>::quiet_NaN();
+inline constexpr double dbl_max = std::numeric_limits<double>::max();
+inline constexpr double denorm_min = std::numeric_limits<double>::denorm_min();
 
 // A value no report stores: seeing it afterwards means errno was untouched.
 inline constexpr int errno_sentinel = 4242;
