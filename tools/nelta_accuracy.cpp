@@ -537,8 +537,9 @@ std::vector<region> sinl_regions() {
 std::vector<region> powl_regions() {
   const long double limit = 0x1p14L;
   // x^y = 2^t with t uniform over the range, y = t / log2 x drawn again
-  // until |y| <= 2^14.
-  region anywhere_in_range{"x by binade, y such that log2 x^y is uniform on [-16500, 16450]", 0.3,
+  // until |y| <= 2^14.  Next to 1, |d| by binade; tgamma's zgh^(z - 0.5);
+  // and m^y, exact for the whole y.
+  region anywhere_in_range{"x by binade, log2 x^y uniform on [-16500, 16450]", 0.3,
                            [=](generator& g) {
                              for (;;) {
                                const long double x = with_exponent(g, 1 + int(g.next() % 32766));
@@ -547,19 +548,18 @@ std::vector<region> powl_regions() {
                              }
                            },
                            log_in_magnitude(false)};
-  region near_one{"x = 1 + d, |d| by binade from 2^-64 to 2^-1, y uniform on [-2^14, 2^14]", 0.2,
+  region near_one{"x = 1 ± 2^-64 ... 2^-1, y uniform on ±2^14", 0.2,
                   [=](generator& g) {
                     const long double d = std::ldexp(unit_long(g) + 1, -64 + int(g.next() % 63u));
                     return point{1 + g.sign() * d, limit * (2 * unit_long(g) - 1)};
                   },
                   log_in_distance({1.0}, "|x - 1|", true)};
-  region gamma{"x on [6, 190], y on [0, 172], as in zgh^(z - 0.5)", 0.3,
+  region gamma{"x on [6, 190], y on [0, 172] (tgamma)", 0.3,
                [](generator& g) {
                  return point{6 + 184 * unit_long(g), 172 * unit_long(g)};
                },
                linear_in_x()};
-  // m^n for m < 2^16 and n <= 4 is exact.
-  region exact_results{"x = m * 2^k, m < 2^16, y one of 1, 2, 3, 4 (exact results), 1/2, -1, -2",
+  region exact_results{"x = m·2^k, m < 2^16; y 1 to 4, 1/2, -1, -2",
                        0.2,
                        [](generator& g) {
                          static const long double ys[] = {1, 2, 3, 4, 0.5L, -1, -2};
