@@ -22,8 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "exp_kernel.hpp"
 #include "log.hpp"
+#include "log_kernel.hpp"
 #include "nelta/math/tools/elementary.hpp"
+#include "pow_kernel.hpp"
+#include "sin_kernel.hpp"
 
 namespace {
 
@@ -559,10 +563,42 @@ TEST(ElementaryAudit, PowWithinOneUlpBeyond) {
   }
 }
 
+// pi/2 rounded to nearest (above it), the end of sin's direct range, and the
+// two binary80 arguments nearest to a multiple of pi/2: x * 2/pi within
+// 2^-76.19 of an odd integer, and twice that x.
+constexpr long double half_pi = 0xc.90fdaa22168c235p-3L;
+constexpr long double nearest_to_multiples[] = {0xf.28ab66522546ee1p+10591L, 0xf.28ab66522546ee1p+10592L};
+
+// Arguments of sin of six kinds: 0 in [0, pi/2]; beyond, 1 below 2^64, 2 of
+// any exponent, 3 next to the nearest multiples of pi/2, 4 just above pi/2,
+// 5 next to multiples of pi (tiny results).
+long double sin_argument(generator& g, int kind) {
+  switch (kind) {
+    case 0:
+      return g.unit() * half_pi;
+    case 1:
+      return with_exponent(g, false, 1 + g.below(63));
+    case 2:
+      return with_exponent(g, false, 1 + g.below(16383));
+    case 3:
+      return step(nearest_to_multiples[g.below(2)], g.below(9) - 4);
+    case 4:
+      return step(half_pi, 1 + g.below(1000));
+    default: {
+      mpfr_t a;
+      mpfr_init2(a, 256);
+      mpfr_const_pi(a, MPFR_RNDN);
+      mpfr_mul_ui(a, a, 1 + g.next() % 100000000, MPFR_RNDN);
+      const long double x = step(mpfr_get_ld(a, MPFR_RNDN), g.below(5) - 2);
+      mpfr_clear(a);
+      return x;
+    }
+  }
+}
+
 TEST(ElementaryAudit, SinUpToHalfPi) {
   const long n = samples();
   generator g{0x6789};
-  const long double half_pi = 0xc.90fdaa22168c235p-3L;  // pi/2 rounded to nearest, above it
   check_unary("sin uniform [0, pi/2]", call_sin, mpfr_sin, n, [&](long) { return g.unit() * half_pi; });
   check_unary("sin random bits below pi/2", call_sin, mpfr_sin, n, [&](long) {
     const long double x = with_exponent(g, g.coin(), -g.below(16446 + 63));
@@ -579,43 +615,184 @@ TEST(ElementaryAudit, SinUpToHalfPi) {
 }
 
 // Beyond pi/2 the source claims correct rounding too: random exponents up to
-// the largest, just above pi/2, next to multiples of pi, and the two
-// arguments nearest to a multiple of pi/2 (x * 2/pi within 2^-76.19 of an odd
-// integer, and twice that x); and sin(-x) = -sin(x).
+// the largest, just above pi/2, next to multiples of pi and to the two
+// nearest multiples of pi/2; and sin(-x) = -sin(x).
 TEST(ElementaryAudit, SinBeyondHalfPi) {
   generator g{0x89ab};
-  const long double half_pi = 0xc.90fdaa22168c235p-3L;
-  const long double nearest_to_multiples[] = {0xf.28ab66522546ee1p+10591L, 0xf.28ab66522546ee1p+10592L};
   family fam("sin beyond pi/2");
   for (long i = 0; i < samples(); ++i) {
-    long double x;
-    switch (i % 5) {
-      case 0:
-        x = with_exponent(g, false, g.below(16384));
-        break;
-      case 1:
-        x = with_exponent(g, false, g.below(64));
-        break;
-      case 2:
-        x = step(half_pi, 1 + g.below(1000));
-        break;
-      case 3:
-        x = step(nearest_to_multiples[g.below(2)], g.below(9) - 4);
-        break;
-      default: {  // next to multiples of pi: tiny results
-        mpfr_t a;
-        mpfr_init2(a, 256);
-        mpfr_const_pi(a, MPFR_RNDN);
-        mpfr_mul_ui(a, a, 1 + g.next() % 100000000, MPFR_RNDN);
-        x = step(mpfr_get_ld(a, MPFR_RNDN), g.below(5) - 2);
-        mpfr_clear(a);
-      }
-    }
+    const long double x = sin_argument(g, 1 + i % 5);
     family::arm();
     const long double got = tools::sin(x), negated = tools::sin(-x);
     const long double want = oracle80(mpfr_sin, x);
     fam.check(same(got, want) && same(negated, -got),
               "sin(" + bits(x) + ") = " + bits(got) + ", MPFR " + bits(want) + ", sin(-x) = " + bits(negated));
+  }
+}
+
+// Each approximation keeps the bound it hands to the rounding test: |m -
+// exact| <= err in units of m's last bit, exact from MPFR at 700 bits.  A
+// bound too small by a few units passes every rounding check but the rare
+// hard case; here it fails on random arguments.
+namespace el = nelta::math::elementary;
+
+void set_mantissa(mpfr_ptr v, el::u128 m) {
+  mpfr_set_ui(v, static_cast<unsigned long>(m >> 64), MPFR_RNDN);
+  mpfr_mul_2ui(v, v, 64, MPFR_RNDN);
+  mpfr_add_ui(v, v, static_cast<unsigned long>(static_cast<uint64_t>(m)), MPFR_RNDN);
+}
+void set_mantissa(mpfr_ptr v, const el::u256& m) {
+  mpfr_set_ui(v, 0, MPFR_RNDN);
+  for (int i = 3; i >= 0; --i) {
+    mpfr_mul_2ui(v, v, 64, MPFR_RNDN);
+    mpfr_add_ui(v, v, static_cast<unsigned long>(m.limb[i]), MPFR_RNDN);
+  }
+}
+
+// |m * 2^(e - W + 1) - exact| / (err units); exact set by compute(exact).
+template <class M>
+double share_of_bound(int e, const M& m, const M& err, const std::function<void(mpfr_ptr)>& compute) {
+  constexpr int width = el::mantissa_traits<M>::width;
+  mpfr_t exact, v, bound;
+  mpfr_inits2(700, exact, v, bound, nullptr);
+  compute(exact);
+  mpfr_abs(exact, exact, MPFR_RNDN);
+  mpfr_mul_2si(exact, exact, width - 1 - e, MPFR_RNDN);
+  set_mantissa(v, m);
+  mpfr_sub(v, v, exact, MPFR_RNDN);
+  set_mantissa(bound, err);
+  mpfr_div(v, v, bound, MPFR_RNDN);
+  const double share = std::fabs(mpfr_get_d(v, MPFR_RNDN));
+  mpfr_clears(exact, v, bound, nullptr);
+  return share;
+}
+
+struct fields80 {
+  bool negative;
+  int e;       // x = m * 2^(e - 63)
+  uint64_t m;  // leading bit set (x normal)
+};
+fields80 fields(long double x) {
+  uint16_t se;
+  fields80 f;
+  std::memcpy(&f.m, &x, 8);
+  std::memcpy(&se, reinterpret_cast<const char*>(&x) + 8, 2);
+  f.negative = (se >> 15) != 0;
+  f.e = (se & 0x7fff) - 16383;
+  return f;
+}
+
+class bound_family {
+ public:
+  explicit bound_family(const char* name) : name_(name) {}
+  ~bound_family() {
+    std::printf("%-28s largest error %.4f of its bound (at %s)\n", name_, worst_, bits(at_).c_str());
+    EXPECT_LE(worst_, 1.0) << name_ << ": error " << worst_ << " of the bound at " << bits(at_);
+  }
+  void add(double share, long double x) {
+    if (share > worst_) worst_ = share, at_ = x;
+  }
+
+ private:
+  const char* name_;
+  double worst_ = 0;
+  long double at_ = 0;
+};
+
+TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
+  const long n = samples();
+  generator g{0xb0d};
+  bound_family exp_fast("exp fast"), exp_accurate("exp accurate"), log_fast("log fast"),
+      log_accurate("log accurate"), log1p_fast("log1p fast"), log1p_accurate("log1p accurate"),
+      log1p_double("log1p double, shorter path"), sin_fast("sin fast"), sin_accurate("sin accurate"),
+      pow_fast("pow fast"), pow_accurate("pow accurate");
+  for (long i = 0; i < n; ++i) {
+    // e^x for 2^-66 <= |x| < 11356, t as exp() forms it.
+    long double x = with_exponent(g, g.coin(), g.below(80) - 66);
+    if (std::fabs(x) < 11356) {
+      const fields80 f = fields(x);
+      const int shift = f.e + 49;
+      const el::signed_fixed128 t{f.negative, shift >= 0 ? static_cast<el::u128>(f.m) << shift : f.m >> -shift};
+      const el::exp_approx128 a = el::exp_fixed_fast(t);
+      const el::u128 err = el::exp_fast_err + (shift < 0 ? static_cast<el::u128>(1) << 16 : 0);
+      const auto exact = [&](mpfr_ptr r) {
+        mpfr_set_ld(r, x, MPFR_RNDN);
+        mpfr_exp(r, r, MPFR_RNDN);
+      };
+      exp_fast.add(share_of_bound(a.exponent, a.mantissa, err, exact), x);
+      const el::signed_fixed256 wide{f.negative, el::u256{{f.m, 0, 0, 0}} << (f.e + 177)};
+      const el::exp_approx256 b = el::exp_fixed_accurate(wide);
+      exp_accurate.add(share_of_bound(b.exponent, b.mantissa, el::exp_accurate_err, exact), x);
+    }
+    // ln x, over the range and near 1.
+    x = g.coin() ? with_exponent(g, false, g.below(32000) - 16000) : 1 + std::ldexp(g.unit() - 0.5L, -g.below(64));
+    if (x != 1) {
+      const fields80 f = fields(x);
+      const auto exact = [&](mpfr_ptr r) {
+        mpfr_set_ld(r, x, MPFR_RNDN);
+        mpfr_log(r, r, MPFR_RNDN);
+      };
+      const auto a = el::log_fast(f.m, f.e);
+      log_fast.add(share_of_bound(a.exponent, a.mantissa, a.err, exact), x);
+      const auto b = el::log_accurate(f.m, f.e);
+      log_accurate.add(share_of_bound(b.exponent, b.mantissa, b.err, exact), x);
+    }
+    // ln(1 + x), the series, the kernel, huge x.
+    x = with_exponent(g, g.coin(), g.below(3) == 0 ? g.below(16000) : -g.below(100));
+    if (x > -1) {
+      const fields80 f = fields(x);
+      const auto exact = [&](mpfr_ptr r) {
+        mpfr_set_ld(r, x, MPFR_RNDN);
+        mpfr_log1p(r, r, MPFR_RNDN);
+      };
+      const auto a = el::log1p_fast(f.negative, f.e, f.m);
+      log1p_fast.add(share_of_bound(a.exponent, a.mantissa, a.err, exact), x);
+      const auto b = el::log1p_accurate(f.negative, f.e, f.m);
+      log1p_accurate.add(share_of_bound(b.exponent, b.mantissa, b.err, exact), x);
+      const double d = static_cast<double>(x);
+      if (std::isfinite(d) && std::fabs(d) >= DBL_MIN) {
+        const fields80 fd = fields(d);
+        const auto c = el::log1p_fast_double(d, fd.negative, fd.e, fd.m);
+        log1p_double.add(share_of_bound(c.exponent, c.mantissa, c.err,
+                                        [&](mpfr_ptr r) {
+                                          mpfr_set_d(r, d, MPFR_RNDN);
+                                          mpfr_log1p(r, r, MPFR_RNDN);
+                                        }),
+                         d);
+      }
+    }
+    // sin x, direct and reduced, and where the reduction cancels most.
+    x = sin_argument(g, g.below(4));
+    if (x != 0) {
+      const auto exact = [&](mpfr_ptr r) {
+        mpfr_set_ld(r, x, MPFR_RNDN);
+        mpfr_sin(r, r, MPFR_RNDN);
+      };
+      const auto a = el::sin_fast(x);
+      sin_fast.add(share_of_bound(a.e, a.m, a.err, exact), x);
+      const auto b = el::sin_accurate(x);
+      sin_accurate.add(share_of_bound(b.e, b.m, b.err, exact), x);
+    }
+    // x^y for |y| < 2^14, x anywhere or next to 1.
+    x = g.coin() ? with_exponent(g, false, g.below(400) - 200) : 1 + std::ldexp(g.unit() - 0.5L, -g.below(60));
+    const long double y = with_exponent(g, g.coin(), g.below(80) - 66);
+    if (x != 1) {
+      const fields80 fx = fields(x), fy = fields(y);
+      const el::pow_fast_approx a = el::pow_fixed_fast(fx.m, fx.e, fy.negative, fy.m, fy.e);
+      if (a.range == el::pow_range::finite) {
+        const auto exact = [&](mpfr_ptr r) {
+          mpfr_t b;
+          mpfr_init2(b, 64);
+          mpfr_set_ld(r, x, MPFR_RNDN);
+          mpfr_set_ld(b, y, MPFR_RNDN);
+          mpfr_pow(r, r, b, MPFR_RNDN);
+          mpfr_clear(b);
+        };
+        pow_fast.add(share_of_bound(a.value.exponent, a.value.mantissa, a.err, exact), x);
+        const el::pow_accurate_approx b = el::pow_fixed_accurate(fx.m, fx.e, fy.negative, fy.m, fy.e);
+        pow_accurate.add(share_of_bound(b.value.exponent, b.value.mantissa, b.err, exact), x);
+      }
+    }
   }
 }
 
