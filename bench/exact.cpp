@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact long double operations: the platform's (the C library's frexpl
 // and ldexpl, the compiler's own floor) against the inline versions
 // of nelta/math/tools/exact.hpp, on the same arguments.

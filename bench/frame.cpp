@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The promoted-road kernels called directly through the internal headers:
 // widen, call the implementation under inner_policy, narrow with the checks.
 // This is what each exported function does once its frame (the C entry, the

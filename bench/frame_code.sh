@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The exported promoted-road functions against their kernels called directly
 # (bench/frame.cpp): the same machine code, apart from addresses, the form of
 # calls into the C library (through the GOT in the library, -fno-plt), the

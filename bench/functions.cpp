@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every exported function against glibc's function of the same name, on the
 // same arrays.  This file is compiled without the compiler's builtins for
 // the twenty names, so that glibc's functions are called, not expanded inline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixed input arrays, the two measurements every function gets, and the
 // pairing of two implementations.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // nelta-bench: the library's functions against glibc's, and the exported
 // frame against the kernel it wraps.
 //

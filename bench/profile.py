@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Where the long double functions spend their time.
 
     bench/profile.py BUILD_DIR [FUNCTION ...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fixed-size array whose index operator checks its index.
 #ifndef NELTA_ARRAY_HPP
 #define NELTA_ARRAY_HPP

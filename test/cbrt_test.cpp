@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cube root: special values, exact cubes through both scaling routes and
 // every exponent remainder, accuracy against MPFR, and termination with the
 // x87 precision control at 24 bits.

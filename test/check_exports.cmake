@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compares the defined dynamic symbols of LIBRARY (demangled) with the lines
 # of EXPECTED, ignoring order; and, when HEADER is given, EXPECTED with what
 # the public header declares for export (its C functions, and its templates

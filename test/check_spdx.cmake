@@ -3,7 +3,7 @@
 # linker version script, the manual pages) names its licence in its first
 # lines, after a #! line if it has one: "SPDX-License-Identifier: MIT".
 set(patterns *.cpp *.hpp *.c *.h *.cmake *.cmake.in *.pc.in *.py *.sh *.map CMakeLists.txt)
-set(files ${SOURCE}/tools/dev ${SOURCE}/.ci/run)
+set(files ${SOURCE}/tools/dev)
 foreach(dir nelta libs test tools bench examples cmake man)
   foreach(pattern IN LISTS patterns)
     file(GLOB_RECURSE found ${SOURCE}/${dir}/${pattern})

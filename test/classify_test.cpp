@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Classification and sign primitives, through the exported templates and
 // nelta_copysign, on every class of encoding.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Concurrent first use.  Many threads released at once make their first
 // calls: every thread must get the values a single thread gets afterwards,
 // bit for bit, and errno must stay as each thread left it.  A first use that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // erf and erfc: the failure rows and saturation, the interval boundaries and
 // cut-offs, reflection, and accuracy against MPFR for the double entry points
 // and for the long double erf.

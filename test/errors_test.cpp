@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Policies, the error functions and the checked narrowing to double and long
 // double.
 #include <cmath>

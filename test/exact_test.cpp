@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The inline exact operations against the C library's: the same bits (and
 // for frexp the same exponent, for ldexp the same errno) for every class of
 // argument and for large sets of random bit patterns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact functions against their definitions, written here a second way
 // (on the bit pattern, with integer arithmetic), over millions of bit
 // patterns: every exponent and sign, subnormals, zeros, infinities, NaNs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // e^x - 1 and sqrt(1 + x) - 1: the reports of the kernel and of the
 // narrowing, the edges of the rational interval, the long double entry points,
 // and the accuracy of both fits against MPFR.

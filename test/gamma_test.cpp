@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gamma: the Lanczos sums, the factorial table, every branch of gamma_imp
 // with its reports, sinpx, and accuracy against MPFR.
 #include <cmath>

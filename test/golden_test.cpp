@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Results are fixed to the last bit by the order of operations, so a change
 // that keeps every result within its ulp bound can still be a fault: a
 // threshold moved between two forms that agree to a few ulps, two terms

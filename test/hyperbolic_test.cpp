@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // acosh, asinh and atanh: the failure tables, the kernels' long double
 // results each side of every threshold against MPFR, the long double edges of
 // atanh's poles, and accuracy against MPFR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // hypot: the scaling that avoids overflow and underflow, infinities before
 // NaNs, the early return; fmax and fmin on signed zeros and NaNs.
 #include <cmath>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the built project into a fresh prefix under WORK and uses it the
 # way a caller would: the layout, the SONAME and the package version, the
 # installed nelta-eval, and both examples built once through find_package and

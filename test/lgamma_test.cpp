@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ln|Gamma|: the five regions and their boundaries, the sign output, the
 // pole reports, and accuracy against MPFR, near the zeros of ln|Gamma| too.
 #include <cmath>

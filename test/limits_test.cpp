@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stored limits and constants: their exact encodings.
 #include <cmath>
 

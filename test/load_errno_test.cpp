@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading the library runs its warm-ups, none of which may report: errno is
 // the caller's before and after dlopen.
 #include <dlfcn.h>

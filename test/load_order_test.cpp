@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What loading the library does, seen through a build of it that records
 // each warm-up: a program that calls only nelta_fmax still gets all seven,
 // each once, in their fixed order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ln(1 + x): the tests against -1 in each type, and the correctly rounded
 // result for everything else.
 #include <cfloat>

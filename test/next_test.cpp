@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Adjacent doubles: the failure table, the steps at the binade, subnormal and
 // scaling boundaries, the floating-point modes that flush subnormals,
 // nexttoward's extended-precision decision, and the quiet frexp/ldexp

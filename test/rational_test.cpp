@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluators' grouping of operations, which fixes every approximation's
 // last bit.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rounding and truncation: halfway cases, the sign of zero results, the
 // saturation of every rounding error, and the integer range boundaries.
 #include <cmath>

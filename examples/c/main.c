@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Calls nelta math from C99 and shows how it reports errors: errno is set
  * only when a call reports something, never cleared, so the caller clears it
  * before the call it wants to check. */

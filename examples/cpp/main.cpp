@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls nelta math from C++: the classification templates of
 // nelta::math::tr1, and the C functions with their errno reports.
 #include <cerrno>

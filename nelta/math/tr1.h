@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* nelta math: C99 special functions for double, computed in x87 extended
  * precision, with errors reported through errno (EDOM, ERANGE) and a
  * substitute result.  Usable from C99 and from C++. */

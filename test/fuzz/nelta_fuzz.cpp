@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: arbitrary bit patterns into every exported function,
 // checking what must hold for every argument.
 //

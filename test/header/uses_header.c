@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The public header in a strict C99 translation unit, after <math.h>: every
  * declaration is valid C99 and has the type callers rely on. */
 #include <math.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The public header in a C++ translation unit, after <cmath>: the C
 // declarations with the types the C check gives them, and the
 // classification templates.

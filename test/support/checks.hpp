@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared checks of the test suite: results compared bit for bit with
 // hex-float diagnostics, and the errno each call leaves (values.hpp holds
 // the values and helpers these build on).

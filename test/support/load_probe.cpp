@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linked into a test build of the library only: records the load-time
 // warm-ups in the order they start.  The log is plain zero-initialised data,
 // ready before any load-time routine runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // MPFR as the accuracy oracle: exact values at 256 bits, and the error of a
 // computed result in units in the last place of the exact value.
 #ifndef NELTA_TEST_SUPPORT_ORACLE_HPP

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // splitmix64: a small generator whose output is fixed by its seed on every
 // platform, unlike the standard library's distributions.  Sample sets, golden
 // hashes and benchmark inputs all depend on that.

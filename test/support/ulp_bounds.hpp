@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The accuracy each transcendental function is held to, in two strengths.
 // On nelta-accuracy's fixed sample sets: the largest error in ulps of the
 // exact value and the smallest share of correctly rounded results, each a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mathematical constants, each the long double nearest to its exact value.
 #ifndef NELTA_MATH_CONSTANTS_CONSTANTS_HPP
 #define NELTA_MATH_CONSTANTS_CONSTANTS_HPP

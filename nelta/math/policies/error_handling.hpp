@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Error reporting and the final narrowing step of the promoted road.
 //
 // Each category has an outer function, which takes the policy, supplies the

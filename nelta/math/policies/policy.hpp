@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compile-time policies: which action each error category takes, whether
 // arguments are widened, and an optional working precision.
 //

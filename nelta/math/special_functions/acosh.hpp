@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inverse hyperbolic cosine, acosh(x) = ln(x + sqrt(x^2 - 1)) for x >= 1.
 //
 // Method, with y = x - 1 and re = sqrt(epsilon) = 2^-31.5:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inverse hyperbolic sine, asinh(x) = ln(x + sqrt(x^2 + 1)), odd in x.
 //
 // Method, with re = sqrt(epsilon) = 2^-31.5 and fre = epsilon^(1/4) = 2^-15.75:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inverse hyperbolic tangent, atanh(x) = ln((1 + x)/(1 - x))/2 on (-1, 1).
 //
 // Method, with re = sqrt(epsilon) = 2^-31.5 and fre = epsilon^(1/4) = 2^-15.75:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real cube root, odd in z.
 //
 // Method: split |z| = m * 2^e with m in [0.5, 1).  The initial guess is

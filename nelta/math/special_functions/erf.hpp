@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error function erf(z) and its complement erfc(z) = 1 - erf(z).
 //
 // One kernel, erf_imp, serves both: the flag `complement` asks for erfc.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // e^x - 1 without the cancellation of the plain formula near zero.
 //
 // Method: for |x| > 0.5 there is nothing to cancel and e^x + (-1) is used

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Classification of double and long double values.  Exact: no rounding, no
 // policy, no errno.  Results are the C library's FP_* categories.
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_FPCLASSIFY_HPP

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gamma function and the logarithm of its magnitude, in long double.
 //
 // Gamma(z) combines four methods:

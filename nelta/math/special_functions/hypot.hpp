@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sqrt(x² + y²) in double without intermediate overflow or underflow.
 //
 // Method: with x >= y >= 0, hypot = x·sqrt(1 + (y/x)²).  The ratio is at most

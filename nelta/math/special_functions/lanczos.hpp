@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Lanczos approximation fitted to the 64-bit significand of long double:
 //
 //   Gamma(z) = L(z) * (z + g - 0.5)^(z - 0.5) / e^(z + g - 0.5),   z > 0,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ln(1 + x).  The argument is tested against -1 in its own type; every other
 // argument goes to the elementary log1p of the same precision, which is
 // accurate near 0 and handles +inf and NaN.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The double adjacent to x: float_next (upward), float_prior (downward) and
 // nextafter, which chooses between them.
 //

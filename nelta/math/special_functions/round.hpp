@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rounding to the nearest integer, halfway cases away from zero, as a value
 // of the argument's type and as long and long long.
 //

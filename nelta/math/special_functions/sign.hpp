@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sign primitives: signbit, changesign, copysign and the three-way sign.
 // All are exact and act on zeros, infinities and NaNs alike.
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_SIGN_HPP

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sqrt(1 + x) - 1 without cancellation for small x.
 //
 // Method: for |x| > 0.75 the subtraction loses at most a couple of bits and

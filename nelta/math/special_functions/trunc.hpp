@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Truncation toward zero, in the argument's own type, and to int.
 //
 // floor and ceil are exact, so both results are exact.  A non-finite argument

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coefficient entries of the long double tables.
 //
 // Each entry is written once as a long double literal and once as the same

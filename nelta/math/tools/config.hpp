@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compile-time tags shared by every layer of the library.
 #ifndef NELTA_MATH_TOOLS_CONFIG_HPP
 #define NELTA_MATH_TOOLS_CONFIG_HPP

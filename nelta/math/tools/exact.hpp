@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exact operations, inline: floor, trunc, frexp and ldexp for long double,
 // trunc for double.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Limits of double and long double, and the roots and logarithms of them that
 // the approximations compare against.  Every value is a stored constant.
 #ifndef NELTA_MATH_TOOLS_PRECISION_HPP

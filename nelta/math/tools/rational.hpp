@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Polynomial and rational evaluation with a fixed grouping of operations.
 // Coefficient tables hold the lowest degree first; each N has its own fully
 // unrolled kernel, selected by a null pointer to int_<N>.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The policy of the C interface, and the forwarding templates through which
 // each exported function reaches its public template.
 #ifndef NELTA_MATH_SRC_TR1_C_POLICY_HPP

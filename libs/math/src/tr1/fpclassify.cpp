@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exported classification templates: their specialisations for double.
 #include "c_policy.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "c_policy.hpp"
 #include "nelta/math/tr1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bit access to floating-point values, and the tags that choose between the
 // platform's classification and work on the whole bit pattern.
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_DETAIL_FP_TRAITS_HPP

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ln Gamma(z) for 0 < z < 15 at the 64-bit significand.
 //
 // The argument is moved into [1, 3] by recurrence (a sum of logarithms going

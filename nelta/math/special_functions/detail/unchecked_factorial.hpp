@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // n! for n = 0 ... 170, the long double nearest to each; 170! is the largest
 // factorial below the largest double.  Entries through 25! are exact, later
 // ones rounded once to the 64-bit significand (each checked against MPFR by

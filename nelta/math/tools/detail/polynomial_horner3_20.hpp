@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unrolled second-order Horner kernels for N = 5 ... 9 coefficients.
 //
 // With x2 = x*x, the even coefficients are summed by Horner in x2 into E, the

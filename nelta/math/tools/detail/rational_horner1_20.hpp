@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unrolled first-order Horner kernel for a ratio of two polynomials of 17
 // coefficients each.
 //
