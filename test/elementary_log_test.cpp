@@ -343,6 +343,79 @@ TEST(Log1pDouble, CorrectlyRoundedToDouble) {
   EXPECT_EQ(mismatches, 0) << "of " << xs.size();
 }
 
+// Arguments of the double form's fast path, 2^-30 <= |x| < 2^1000 and x >
+// -1: random bit patterns, log-uniform magnitudes of either sign, x near -1,
+// 1 + x next to a bin edge of its reduction (m = 1 + i/128 and the fold near
+// sqrt 2, at any exponent) and next to 1.
+std::vector<double> log1p_double_fast_arguments(long n, std::uint64_t seed) {
+  nelta_test::splitmix64 g(seed);
+  std::vector<double> xs;
+  while (static_cast<long>(xs.size()) < n) {
+    const long k = static_cast<long>(xs.size());
+    const double sign = (g.next() & 1) != 0 ? -1 : 1;
+    double x;
+    switch (k % 5) {
+      case 0:
+        x = nelta_test::from_bits(g.next());
+        break;
+      case 1:
+        x = sign * std::ldexp(1.0 + static_cast<double>(g.next() >> 12) * 0x1p-52, static_cast<int>(g.next() % 1030) - 30);
+        break;
+      case 2:
+        x = -1.0 + std::ldexp(static_cast<double>(g.next() >> 11), -53 - static_cast<int>(g.next() % 54));
+        break;
+      case 3: {  // 1 + x = 2^e (1 + i/128) +- a few ulps
+        const int e = static_cast<int>(g.next() % 80) - 40;
+        double t = std::ldexp(1.0 + static_cast<double>(g.next() % 129) / 128, e);
+        for (int s = static_cast<int>(g.next() % 9) - 4; s != 0; s += s > 0 ? -1 : 1)
+          t = std::nextafter(t, s > 0 ? DBL_MAX : 0.0);
+        x = t - 1.0;
+        if (e > 0 && (g.next() & 1) != 0) x = std::nextafter(x, sign * DBL_MAX);  // 1 + x inexact
+        break;
+      }
+      default:
+        x = sign * std::ldexp(static_cast<double>(g.next() >> 11) * 0x1p-53, -static_cast<int>(g.next() % 31));
+    }
+    const double m = std::fabs(x);
+    if (x > -1 && m >= 0x1p-30 && m < 0x1p1000) xs.push_back(x);
+  }
+  return xs;
+}
+
+// ln(1 + x) = hi + lo within err, against MPFR at 1024 bits.
+TEST(Log1pDouble, FastPathWithinItsBound) {
+  double worst = 0;
+  for (double x : log1p_double_fast_arguments(nelta_test::elementary_samples(200000), 13)) {
+    const own::log1p_double_estimate f = own::log1p_double_fast(x);
+    high_precision value, approx;
+    exact_log(value, x, true);
+    mpfr_set_d(approx.v, f.hi, MPFR_RNDN);
+    mpfr_add_d(approx.v, approx.v, f.lo, MPFR_RNDN);  // exact at 1024 bits
+    mpfr_sub(approx.v, approx.v, value.v, MPFR_RNDN);
+    const double used = std::fabs(mpfr_get_d(approx.v, MPFR_RNDN)) / f.err;
+    worst = std::max(worst, used);
+    ASSERT_LE(used, 1.0) << "log1p(" << hex(x) << ") = " << hex(f.hi) << " + " << hex(f.lo);
+  }
+  RecordProperty("largest_share_of_bound", std::to_string(worst));
+}
+
+// The fast path, wherever its rounding test lets it answer, gives the integer
+// paths' results bit for bit; they are correctly rounded, so any difference
+// is a fault of the fast path.  10^7 arguments (NELTA_ELEMENTARY_SCALE times
+// more), the fast path's own and the whole domain's.
+TEST(Log1pDouble, FastPathGivesTheIntegerPathsResults) {
+  const long n = nelta_test::elementary_samples(5000000);
+  std::vector<double> xs = log1p_double_fast_arguments(n, 14);
+  for (long double x : double_arguments(log1p_arguments(n, 15))) xs.push_back(static_cast<double>(x));
+  long mismatches = 0;
+  for (double x : xs) {
+    const double got = own::log1p(x), integer = own::log1p_integer_paths(x);
+    if (nelta_test::bits_of(got) != nelta_test::bits_of(integer) && ++mismatches <= 10)
+      ADD_FAILURE() << "log1p(" << hex(x) << ") = " << hex(got) << ", the integer paths " << hex(integer);
+  }
+  EXPECT_EQ(mismatches, 0) << "of " << xs.size();
+}
+
 // The arguments whose result lies within 2^-20 ulp of a midpoint, found by
 // tools/log_hard_cases.cpp (see test/data/README.md): each against MPFR, and
 // against the rounded value the search recorded.

@@ -14,6 +14,16 @@ long double log(long double x);
 long double log1p(long double x);
 double log1p(double x);
 
+// The two ways the double ln(1 + x) is reached, for the tests: the integer
+// paths alone (what log1p gives wherever the fast path's test fails), and the
+// fast path's estimate, ln(1 + x) = hi + lo within err, for 2^-30 <= |x| <
+// 2^1000, x > -1, rounding to nearest.
+double log1p_integer_paths(double x);
+struct log1p_double_estimate {
+  double hi, lo, err;
+};
+log1p_double_estimate log1p_double_fast(double x);
+
 }  // namespace elementary
 }  // namespace math
 }  // namespace nelta
