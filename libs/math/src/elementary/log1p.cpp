@@ -118,8 +118,10 @@ typename Format::type log1p_of(long double x) {
 //   total 33.3, under 2^-64.91.  The sums with e ln 2 and -ln c are exact
 // (Fast2Sum: |e ln2_head| >= |ln c| when e != 0, |ln c| >= |log1p(r)| when
 // c != 1, a zero otherwise), their tails within 2^-100 relative.  So
-// |hi + lo - ln(1 + x)| < 2^-64.9 |ln(1 + x)|, and err = 1.5 * 2^-65 |hi| =
-// 2^-64.41 |hi| covers it and the rounding of lo +- err in the test.
+// |hi + lo - ln(1 + x)| < 2^-64.9 |ln(1 + x)|, with hi = s_h and lo not
+// renormalised, |lo| <= 2^-15.4 |hi| (the tail).  The test's lo +- err rounds
+// within 2^-53 |lo| <= 2^-68.4 |hi|; err = 1.5 * 2^-65 |hi| = 2^-64.41 |hi|
+// covers both (2^-64.9 + 2^-68.4 < 2^-64.75).
 // Measured: at most 0.16 of err over the test's 2 * 10^5 arguments.
 struct log1p_reduction_entry {
   double c, head, tail;  // c ~ 1/y, -ln c = head + tail to 2^-106
@@ -320,9 +322,9 @@ NELTA_LOG_INLINE log1p_double_estimate fast_estimate(double x) {
   const double a_l = entry.head - (a_h - k_head);
   const double s_h = a_h + h;
   const double s_l = h - (s_h - a_h);
+  // not renormalised: the rounding test takes s_h + lo as it is
   const double lo = s_l + (tail + (a_l + (e * ln2_tail + entry.tail)));
-  const double hi = s_h + lo;
-  return {hi, lo - (hi - s_h), 0x1.8p-65 * (hi < 0 ? -hi : hi)};
+  return {s_h, lo, 0x1.8p-65 * (s_h < 0 ? -s_h : s_h)};
 }
 
 }  // namespace
