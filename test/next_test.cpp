@@ -232,7 +232,7 @@ TEST(NextToward, DirectionDecidedInLongDouble) {
   }
 }
 
-TEST(NextInternals, ConstantsAreGuardedStatics) {
+TEST(NextInternals, ConstantsAreTheSmallestDoubleAndItsShift) {
   EXPECT_TRUE(same_bits(detail::get_min_shift_value<double>(), min_shift));
   EXPECT_TRUE(same_bits(detail::get_smallest_value<double>(), tiny));
 }
