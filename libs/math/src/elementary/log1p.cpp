@@ -30,24 +30,6 @@ namespace math {
 namespace elementary {
 namespace {
 
-struct binary80 {
-  bool negative;
-  int biased;
-  u64 significand;
-};
-
-binary80 decode(long double x) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &x, sizeof bytes);
-  binary80 b;
-  std::uint16_t sign_exponent;
-  std::memcpy(&b.significand, bytes, 8);
-  std::memcpy(&sign_exponent, bytes + 8, 2);
-  b.negative = (sign_exponent >> 15) != 0;
-  b.biased = sign_exponent & 0x7fff;
-  return b;
-}
-
 // ln(1 + x) rounded to Format for x = (-1)^negative * m * 2^(e - 63) > -1,
 // x != 0, m >= 2^63.
 template <class Format>
@@ -69,7 +51,7 @@ typename Format::type log1p_rounded(typename Format::type x, bool negative, int 
 template <class Format>
 typename Format::type log1p_of(long double x) {
   using T = typename Format::type;
-  const binary80 b = decode(x);
+  const long_double_fields b = fields_of(x);
   if (b.biased == 0x7fff) {
     if ((b.significand << 1) != 0) return static_cast<T>(x + x);  // NaN, quietened
     return b.negative ? std::numeric_limits<T>::quiet_NaN() : Format::infinity(false);
