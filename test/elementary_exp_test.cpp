@@ -23,21 +23,9 @@ namespace {
 using namespace nelta::math::elementary;
 using nelta_test::exact;
 using nelta_test::hex;
+using nelta_test::set_mantissa;
 
 long double cr_exp(long double x) { return nelta::math::tools::exp(x); }
-
-// An unsigned integer as an MPFR value, exactly.
-void set_u128(mpfr_ptr out, u128 v) {
-  mpfr_set_ui_2exp(out, high(v), 64, MPFR_RNDN);
-  mpfr_add_ui(out, out, low(v), MPFR_RNDN);
-}
-void set_u256(mpfr_ptr out, const u256& v) {
-  mpfr_set_ui(out, 0, MPFR_RNDN);
-  for (int i = 3; i >= 0; --i) {
-    mpfr_mul_2si(out, out, 64, MPFR_RNDN);
-    mpfr_add_ui(out, out, v.limb[i], MPFR_RNDN);
-  }
-}
 
 // |m - e^t * 2^(width - 1 - exponent)| for t = (-1)^negative * magnitude *
 // 2^-point, in units of m's last bit, at 1024 bits.
@@ -87,8 +75,8 @@ TEST(ExpKernel, FastPathWithinItsBound) {
   for (u128 mag : fast_magnitudes(nelta_test::elementary_samples(100000))) {
     const bool negative = (sign.next() & 1) != 0;
     const exp_approx128 r = exp_fixed_fast({negative, mag});
-    set_u128(magnitude, mag);
-    set_u128(m, r.mantissa);
+    set_mantissa(magnitude, mag);
+    set_mantissa(m, r.mantissa);
     const double e = kernel_error(negative, magnitude, 112, 128, r.exponent, m);
     if (e > worst) worst = e;
     if ((r.mantissa >> 127) == 0 || !(e <= bound)) {
@@ -119,8 +107,8 @@ TEST(ExpKernel, AccuratePathWithinItsBound) {
             u256{{g.next() % 5, 0, 0, 0}};
     }
     const exp_approx256 r = exp_fixed_accurate({negative, mag});
-    set_u256(magnitude, mag);
-    set_u256(m, r.mantissa);
+    set_mantissa(magnitude, mag);
+    set_mantissa(m, r.mantissa);
     const double e = kernel_error(negative, magnitude, 240, 256, r.exponent, m);
     if (e > worst) worst = e;
     if ((r.mantissa.limb[3] >> 63) == 0 || !(e <= bound)) {

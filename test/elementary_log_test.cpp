@@ -31,6 +31,7 @@ using namespace nelta::math::elementary;
 namespace own = nelta::math::elementary;
 using nelta_test::exact;
 using nelta_test::hex;
+using nelta_test::set_mantissa;
 
 // Decoded canonical x87 value: x = (-1)^negative * m * 2^(e - 63), m >= 2^63.
 struct decoded {
@@ -50,18 +51,6 @@ decoded decode(long double x) {
   return d;
 }
 
-// A mantissa as an MPFR integer, exactly.
-void set_mantissa(mpfr_ptr out, u128 v) {
-  mpfr_set_ui_2exp(out, high(v), 64, MPFR_RNDN);
-  mpfr_add_ui(out, out, low(v), MPFR_RNDN);
-}
-void set_mantissa(mpfr_ptr out, const u256& v) {
-  mpfr_set_ui(out, 0, MPFR_RNDN);
-  for (int i = 3; i >= 0; --i) {
-    mpfr_mul_2si(out, out, 64, MPFR_RNDN);
-    mpfr_add_ui(out, out, v.limb[i], MPFR_RNDN);
-  }
-}
 
 // ln x (or ln(1 + x)) at 1024 bits.
 struct high_precision {

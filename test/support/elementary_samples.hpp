@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Arguments for the tests of the library's own elementary functions against
 // MPFR: random canonical x87 encodings, random values in a range, the
-// neighbours of a value, and the sample counts of the quick and the long run.
+// neighbours of a value, the sample counts of the quick and the long run, and
+// fixed-point mantissas as exact MPFR values.
 #ifndef NELTA_TEST_SUPPORT_ELEMENTARY_SAMPLES_HPP
 #define NELTA_TEST_SUPPORT_ELEMENTARY_SAMPLES_HPP
 
@@ -13,10 +14,25 @@
 #include <string>
 
 #include "checks.hpp"
+#include "fixed_point.hpp"
 #include "oracle.hpp"
 #include "splitmix64.hpp"
 
 namespace nelta_test {
+
+// A fixed-point mantissa as an MPFR integer, exactly (out needs 128 or 256
+// bits of precision).
+inline void set_mantissa(mpfr_ptr out, nelta::math::elementary::u128 v) {
+  mpfr_set_ui_2exp(out, nelta::math::elementary::high(v), 64, MPFR_RNDN);
+  mpfr_add_ui(out, out, nelta::math::elementary::low(v), MPFR_RNDN);
+}
+inline void set_mantissa(mpfr_ptr out, const nelta::math::elementary::u256& v) {
+  mpfr_set_ui(out, 0, MPFR_RNDN);
+  for (int i = 3; i >= 0; --i) {
+    mpfr_mul_2si(out, out, 64, MPFR_RNDN);
+    mpfr_add_ui(out, out, v.limb[i], MPFR_RNDN);
+  }
+}
 
 // The quick suite's count, times NELTA_ELEMENTARY_SCALE when that is set
 // (NELTA_ELEMENTARY_SCALE=100 gives the long run's 10^7 from 10^5).
