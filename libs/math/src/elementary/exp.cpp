@@ -61,13 +61,9 @@ long double exp(long double x) {
   // Accurate path: x in units of 2^-240 is exact (shift >= 111).
   signed_fixed256 wide{negative, u256{{significand, 0, 0, 0}} << (exponent + 177)};
   const exp_approx256 accurate = exp_fixed_accurate(wide);
-  if (round_nearest<long_double_format>(false, accurate.exponent, accurate.mantissa,
-                                        exp_accurate_err, &result))
-    return result;
   // e^x is never a midpoint for x != 0 (Lindemann), and the published worst
-  // cases are decided far sooner: this is not reached.  Round what there is.
-  round_nearest<long_double_format>(false, accurate.exponent, accurate.mantissa, u256{}, &result);
-  return result;
+  // cases are decided far sooner than the bound allows.
+  return round_accurate<long_double_format>(false, accurate.exponent, accurate.mantissa, exp_accurate_err);
 }
 
 }  // namespace tools

@@ -338,6 +338,18 @@ inline __attribute__((always_inline)) bool round_nearest(bool negative, int e, c
   return round_beyond_normal<Format>(negative, e, m, err, out);
 }
 
+// The last step of an accurate path: its approximation rounded to nearest,
+// or, should even its bound not decide, rounded as it stands.  Every
+// accurate path reaches about 2^-230 relative or better, eighty bits and more
+// beyond the closest approach to a midpoint known for any binary80 function
+// here (e^x's, about 2^-141), so no tested argument reaches the second rounding.
+template <class Format>
+typename Format::type round_accurate(bool negative, int e, const u256& m, const u256& err) {
+  typename Format::type r;
+  if (!round_nearest<Format>(negative, e, m, err, &r)) round_nearest<Format>(negative, e, m, u256{}, &r);
+  return r;
+}
+
 }  // namespace elementary
 }  // namespace math
 }  // namespace nelta

@@ -43,10 +43,8 @@ long double log(long double x) {
   if (round_nearest<long_double_format>(fast.negative, fast.exponent, fast.mantissa, fast.err, &r))
     return r;
   const log_approximation<u256> accurate = log_accurate(m, e);
-  if (!round_nearest<long_double_format>(accurate.negative, accurate.exponent, accurate.mantissa,
-                                         accurate.err, &r))
-    round_nearest<long_double_format>(accurate.negative, accurate.exponent, accurate.mantissa, u256{}, &r);
-  return r;
+  return round_accurate<long_double_format>(accurate.negative, accurate.exponent, accurate.mantissa,
+                                            accurate.err);
 }
 
 }  // namespace elementary

@@ -42,9 +42,7 @@ typename Format::type log1p_rounded(typename Format::type x, bool negative, int 
   const log_approximation<u128> fast = log1p_fast(negative, e, m);
   if (round_nearest<Format>(fast.negative, fast.exponent, fast.mantissa, fast.err, &r)) return r;
   const log_approximation<u256> accurate = log1p_accurate(negative, e, m);
-  if (!round_nearest<Format>(accurate.negative, accurate.exponent, accurate.mantissa, accurate.err, &r))
-    round_nearest<Format>(accurate.negative, accurate.exponent, accurate.mantissa, u256{}, &r);
-  return r;
+  return round_accurate<Format>(accurate.negative, accurate.exponent, accurate.mantissa, accurate.err);
 }
 
 // Special values, then the finite x > -1, x != 0 for log1p_rounded.

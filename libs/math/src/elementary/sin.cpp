@@ -705,9 +705,7 @@ long double sin(long double x) {
   const sin_approximation<u128> fast = approximation<u128>(b, &negative);
   if (round_nearest<long_double_format>(negative, fast.e, fast.m, fast.err, &out)) return out;
   const sin_approximation<u256> accurate = approximation<u256>(b, &negative);
-  if (!round_nearest<long_double_format>(negative, accurate.e, accurate.m, accurate.err, &out))
-    round_nearest<long_double_format>(negative, accurate.e, accurate.m, u256{}, &out);
-  return out;
+  return round_accurate<long_double_format>(negative, accurate.e, accurate.m, accurate.err);
 }
 
 }  // namespace elementary
