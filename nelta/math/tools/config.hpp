@@ -30,6 +30,12 @@ using false_ = bool_<false>;
 #define NELTA_MATH_LIKELY(c) __builtin_expect(static_cast<bool>(c), 1)
 #define NELTA_MATH_UNLIKELY(c) __builtin_expect(static_cast<bool>(c), 0)
 
+// Inlined at every optimisation level.  For the evaluators and hot paths
+// whose long double values must stay in x87 registers: an outlined call
+// passes them in memory, one 80-bit store and load each, and at -O2 GCC
+// outlines the 17-term rational kernel that -O3 inlines.
+#define NELTA_MATH_FORCE_INLINE inline __attribute__((always_inline))
+
 // A test build of the library defines NELTA_MATH_LOAD_PROBE as the name of a
 // function that records each load-time warm-up as it starts; in the library
 // proper the note compiles to nothing.

@@ -18,12 +18,12 @@ namespace tools {
 // N is an array bound, so a std::size_t: an int would be converted from the
 // deduced bound.
 template <std::size_t N, class T, class V>
-inline V evaluate_polynomial(const T (&a)[N], const V& x) {
+NELTA_MATH_FORCE_INLINE V evaluate_polynomial(const T (&a)[N], const V& x) {
   return detail::evaluate_polynomial_c_imp(a, x, static_cast<const int_<static_cast<int>(N)>*>(nullptr));
 }
 
 template <std::size_t N, class T, class U, class V>
-inline V evaluate_rational(const T (&a)[N], const U (&b)[N], const V& x) {
+NELTA_MATH_FORCE_INLINE V evaluate_rational(const T (&a)[N], const U (&b)[N], const V& x) {
   return detail::evaluate_rational_c_imp(a, b, x, static_cast<const int_<static_cast<int>(N)>*>(nullptr));
 }
 

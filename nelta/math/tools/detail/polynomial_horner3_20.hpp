@@ -16,7 +16,7 @@ namespace tools {
 namespace detail {
 
 template <class T, class V>
-inline V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<5>*) {
+NELTA_MATH_FORCE_INLINE V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<5>*) {
   const V x2 = x * x;
   const V even = (a[4] * x2 + a[2]) * x2 + a[0];
   const V odd = (a[3] * x2 + a[1]) * x;
@@ -24,7 +24,7 @@ inline V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<5>*) {
 }
 
 template <class T, class V>
-inline V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<6>*) {
+NELTA_MATH_FORCE_INLINE V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<6>*) {
   const V x2 = x * x;
   const V even = (a[4] * x2 + a[2]) * x2 + a[0];
   const V odd = ((a[5] * x2 + a[3]) * x2 + a[1]) * x;
@@ -32,7 +32,7 @@ inline V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<6>*) {
 }
 
 template <class T, class V>
-inline V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<7>*) {
+NELTA_MATH_FORCE_INLINE V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<7>*) {
   const V x2 = x * x;
   const V even = ((a[6] * x2 + a[4]) * x2 + a[2]) * x2 + a[0];
   const V odd = ((a[5] * x2 + a[3]) * x2 + a[1]) * x;
@@ -40,7 +40,7 @@ inline V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<7>*) {
 }
 
 template <class T, class V>
-inline V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<8>*) {
+NELTA_MATH_FORCE_INLINE V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<8>*) {
   const V x2 = x * x;
   const V even = ((a[6] * x2 + a[4]) * x2 + a[2]) * x2 + a[0];
   const V odd = (((a[7] * x2 + a[5]) * x2 + a[3]) * x2 + a[1]) * x;
@@ -48,7 +48,7 @@ inline V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<8>*) {
 }
 
 template <class T, class V>
-inline V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<9>*) {
+NELTA_MATH_FORCE_INLINE V evaluate_polynomial_c_imp(const T* a, const V& x, const int_<9>*) {
   const V x2 = x * x;
   const V even = (((a[8] * x2 + a[6]) * x2 + a[4]) * x2 + a[2]) * x2 + a[0];
   const V odd = (((a[7] * x2 + a[5]) * x2 + a[3]) * x2 + a[1]) * x;

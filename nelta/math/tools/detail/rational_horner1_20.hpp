@@ -19,8 +19,8 @@ namespace tools {
 namespace detail {
 
 template <class T, class U, class V>
-inline V evaluate_rational_c_imp(const T* a, const U* b, const V& x,
-                                 const int_<17>*) {
+NELTA_MATH_FORCE_INLINE V evaluate_rational_c_imp(const T* a, const U* b, const V& x,
+                                                  const int_<17>*) {
   if (x <= 1) {
     V num = a[16];
     num = num * x + a[15];
