@@ -170,8 +170,8 @@ template <class T>
 
 constexpr int count = 1 << 21;
 
-// The exported functions (Whole = void) run whichever variant the loader
-// chose for this CPU; both variants are checked as well, the conversion pair
+// The exported functions (Whole = void) run whichever variant the library
+// chose for this CPU when it was loaded; both variants are checked as well, the conversion pair
 // everywhere and roundsd where the CPU has SSE4.1, so that each is held to
 // the definitions whatever machine the other one runs on.
 template <class Whole>
@@ -214,6 +214,14 @@ TEST(Exhaustive, RoundingByRoundsdFollowsTheDefinitions) {
   __builtin_cpu_init();
   if (!__builtin_cpu_supports("sse4.1")) GTEST_SKIP() << "no SSE4.1 on this CPU";
   check_rounding_functions<nelta::math::tools::whole_by_roundsd>("roundsd");
+}
+
+// The flags the exported functions dispatch on say what the compiler's own
+// detection says: a wrong SSE4.1 flag would run roundsd where it faults.
+TEST(Exhaustive, CpuFeaturesAreWhatTheCpuHas) {
+  __builtin_cpu_init();
+  EXPECT_EQ(nelta::math::tools::cpu.sse41, __builtin_cpu_supports("sse4.1") != 0);
+  EXPECT_EQ(nelta::math::tools::cpu.fma, __builtin_cpu_supports("fma") != 0);
 }
 
 TEST(Exhaustive, NextafterAndNexttowardStepOnePattern) {

@@ -18,6 +18,7 @@
 #include "nelta/math/special_functions/next.hpp"
 #include "nelta/math/special_functions/round.hpp"
 #include "nelta/math/special_functions/trunc.hpp"
+#include "nelta/math/tools/cpu_features.hpp"
 
 namespace c_policies {
 
@@ -118,34 +119,28 @@ inline long long llround(const T& x, Whole whole = Whole()) {
   return nelta::math::llround(x, c_policy(), whole);
 }
 
-// Defines the exported function NAME, returning RESULT from a double, as an
-// ifunc: the loader runs the resolver once, before any call can be made, and
-// binds NAME to c_policies::FORWARD<double> with roundsd where the CPU has
-// SSE4.1 and with the conversion pair elsewhere.  The two give the same bits
-// and errno for every argument (test/exhaustive_test.cpp runs both), and a
-// call costs what a plain exported function costs.  The resolver runs during
-// relocation, before the C runtime and any sanitizer are set up: hence
-// __builtin_cpu_init and no instrumentation.  It has external (hidden)
-// linkage, as clang finds no internal function by its C name.  Each variant
-// starts a cache line: lround's path of about a hundred bytes then spans two
-// 64-byte lines, not three, which measured a tenth of its time.
+// Defines the exported function NAME, returning RESULT from a double: it runs
+// c_policies::FORWARD<double> with roundsd where the CPU has SSE4.1 and with
+// the conversion pair elsewhere, by one test of the flag the library reads
+// when it is loaded (tools/cpu_features.hpp), which works with every loader
+// and in a static program.  The two give the same bits and errno for every
+// argument (test/exhaustive_test.cpp runs both), so a call made before the
+// flag is set is answered alike.  Each variant starts a cache line: lround's
+// path of about a hundred bytes then spans two 64-byte lines, not three,
+// which measured a tenth of its time.
 // clang-format off
-#define NELTA_MATH_SSE41_DISPATCH(name, result, forward)                             \
-  namespace {                                                                       \
-  __attribute__((aligned(64))) result name##_by_conversion(double x) {              \
-    return c_policies::forward<double>(x);                                          \
-  }                                                                                 \
-  __attribute__((aligned(64))) result name##_by_roundsd(double x) {                 \
-    return c_policies::forward<double>(x, nelta::math::tools::whole_by_roundsd());  \
-  }                                                                                 \
-  }                                                                                 \
-  extern "C" {                                                                      \
-  __attribute__((visibility("hidden"), no_sanitize("address", "thread", "undefined"))) \
-  auto resolve_##name() -> result (*)(double) {                                     \
-    __builtin_cpu_init();                                                           \
-    return __builtin_cpu_supports("sse4.1") ? name##_by_roundsd : name##_by_conversion; \
-  }                                                                                 \
-  result name(double) __attribute__((ifunc("resolve_" #name)));                     \
+#define NELTA_MATH_SSE41_DISPATCH(name, result, forward)                            \
+  namespace {                                                                      \
+  __attribute__((aligned(64), noinline)) result name##_by_conversion(double x) {   \
+    return c_policies::forward<double>(x);                                         \
+  }                                                                                \
+  __attribute__((aligned(64), noinline)) result name##_by_roundsd(double x) {      \
+    return c_policies::forward<double>(x, nelta::math::tools::whole_by_roundsd()); \
+  }                                                                                \
+  }                                                                                \
+  extern "C" result name(double x) {                                               \
+    if (NELTA_MATH_LIKELY(nelta::math::tools::cpu.sse41)) return name##_by_roundsd(x); \
+    return name##_by_conversion(x);                                                \
   }
 // clang-format on
 
