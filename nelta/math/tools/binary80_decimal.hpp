@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+// A decimal literal rounded to binary80 at compile time, to nearest with
+// ties to even, as a compiler for the x87 rounds a long double literal.
+//
+// Where long double is not the x87 format, its literals round to another
+// format; a coefficient table of binary80 values is built from the same
+// decimal text instead.  The digits D and the exponent k of D * 10^k are
+// exact integers; for k >= 0 the product is formed in full, for k < 0 the
+// quotient D * 2^s / 10^-k is taken to 66 bits or more with its remainder,
+// so that the one rounding to 64 bits sees the guard bit and every bit below.
+#ifndef NELTA_MATH_TOOLS_BINARY80_DECIMAL_HPP
+#define NELTA_MATH_TOOLS_BINARY80_DECIMAL_HPP
+
+#include <cstdint>
+
+#include "nelta/math/tools/binary80.hpp"
+
+namespace nelta {
+namespace math {
+namespace tools {
+namespace binary80_detail {
+
+// An unsigned integer of up to 2048 bits, least significant limb first:
+// enough for 10^600 and for the scaled digits of a literal, so for every
+// literal of magnitude 10^-500 to 10^500.
+struct big_unsigned {
+  static constexpr int limbs = 64;
+  std::uint32_t limb[limbs] = {};
+
+  constexpr int bit_length() const {
+    for (int i = limbs - 1; i >= 0; --i) {
+      if (limb[i] != 0) return 32 * i + 32 - __builtin_clz(limb[i]);
+    }
+    return 0;
+  }
+  constexpr bool bit(int n) const { return ((limb[n / 32] >> (n % 32)) & 1) != 0; }
+  constexpr bool any_below(int n) const {  // any bit below bit n
+    for (int i = 0; i < n; ++i) {
+      if (bit(i)) return true;
+    }
+    return false;
+  }
+  constexpr void multiply_add(std::uint32_t factor, std::uint32_t addend) {
+    std::uint64_t carry = addend;
+    for (int i = 0; i < limbs; ++i) {
+      const std::uint64_t t = std::uint64_t(limb[i]) * factor + carry;
+      limb[i] = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+    if (carry != 0) throw "binary80 literal: out of range";
+  }
+  constexpr void shift_left_one() {
+    if (bit(32 * limbs - 1)) throw "binary80 literal: out of range";
+    for (int i = limbs - 1; i > 0; --i) limb[i] = (limb[i] << 1) | (limb[i - 1] >> 31);
+    limb[0] <<= 1;
+  }
+  constexpr bool at_least(const big_unsigned& other) const {
+    for (int i = limbs - 1; i >= 0; --i) {
+      if (limb[i] != other.limb[i]) return limb[i] > other.limb[i];
+    }
+    return true;
+  }
+  constexpr void subtract(const big_unsigned& other) {
+    std::int64_t borrow = 0;
+    for (int i = 0; i < limbs; ++i) {
+      const std::int64_t t = std::int64_t(limb[i]) - other.limb[i] - borrow;
+      limb[i] = static_cast<std::uint32_t>(t);
+      borrow = t < 0 ? 1 : 0;
+    }
+  }
+  constexpr bool is_zero() const { return bit_length() == 0; }
+};
+
+// Bits [low, low + 64) of n, and whether it has a bit below `low`.
+constexpr std::uint64_t bits_from(const big_unsigned& n, int low) {
+  std::uint64_t r = 0;
+  for (int i = 63; i >= 0; --i) {
+    r = (r << 1) | (low + i >= 0 && n.bit(low + i) ? 1 : 0);
+  }
+  return r;
+}
+
+// n * 2^scale, n != 0, rounded to 64 bits, to nearest with ties to even.
+// `inexact_below` says that bits beyond n's last one are not zero.
+constexpr binary80 round_scaled(bool negative, const big_unsigned& n, int scale,
+                                bool inexact_below) {
+  const int length = n.bit_length();
+  const int low = length - 64;  // index of the last kept bit
+  std::uint64_t q = bits_from(n, low);
+  const bool guard = low > 0 && n.bit(low - 1);
+  const bool rest = inexact_below || (low > 1 && n.any_below(low - 1));
+  int exponent = length - 1 + scale;
+  if (guard && (rest || (q & 1) != 0)) {
+    ++q;
+    if (q == 0) {
+      q = std::uint64_t(1) << 63;
+      ++exponent;
+    }
+  }
+  const int biased = exponent + static_cast<int>(binary80::bias);
+  if (biased < 1 || biased >= static_cast<int>(binary80::max_biased)) {
+    throw "binary80 literal: outside the normal range";
+  }
+  return binary80::from_fields(negative, static_cast<unsigned>(biased), q);
+}
+
+}  // namespace binary80_detail
+
+// The decimal literal `text` ([sign] digits [. digits] [e [sign] digits],
+// an L suffix allowed) as the nearest binary80.  A malformed literal or one
+// outside the normal range fails the constant evaluation.
+constexpr binary80 binary80_from_decimal(const char* text) {
+  using binary80_detail::big_unsigned;
+  bool negative = false;
+  if (*text == '-' || *text == '+') negative = *text++ == '-';
+  big_unsigned digits;
+  int exponent = 0;
+  bool seen_point = false, seen_digit = false;
+  for (; (*text >= '0' && *text <= '9') || *text == '.'; ++text) {
+    if (*text == '.') {
+      if (seen_point) throw "binary80 literal: two decimal points";
+      seen_point = true;
+      continue;
+    }
+    digits.multiply_add(10, static_cast<std::uint32_t>(*text - '0'));
+    seen_digit = true;
+    if (seen_point) --exponent;
+  }
+  if (!seen_digit) throw "binary80 literal: no digits";
+  if (*text == 'e' || *text == 'E') {
+    ++text;
+    bool negative_exponent = false;
+    if (*text == '-' || *text == '+') negative_exponent = *text++ == '-';
+    int written = 0;
+    if (!(*text >= '0' && *text <= '9')) throw "binary80 literal: no exponent digits";
+    for (; *text >= '0' && *text <= '9'; ++text) written = 10 * written + (*text - '0');
+    exponent += negative_exponent ? -written : written;
+  }
+  if (*text == 'L' || *text == 'l') ++text;
+  if (*text != '\0') throw "binary80 literal: trailing characters";
+  if (digits.is_zero()) return binary80::from_fields(negative, 0, 0);
+
+  if (exponent >= 0) {
+    for (int i = 0; i < exponent; ++i) digits.multiply_add(10, 0);
+    return binary80_detail::round_scaled(negative, digits, 0, false);
+  }
+  big_unsigned power;
+  power.limb[0] = 1;
+  for (int i = 0; i < -exponent; ++i) power.multiply_add(10, 0);
+  // Scale the digits by 2^s so that the quotient has at least 66 bits.
+  int s = 66 + power.bit_length() - digits.bit_length();
+  if (s < 0) s = 0;
+  for (int i = 0; i < s; ++i) digits.shift_left_one();
+  // Long division, one quotient bit at a time, from the top.
+  big_unsigned quotient, remainder;
+  for (int i = digits.bit_length() - 1; i >= 0; --i) {
+    remainder.shift_left_one();
+    if (digits.bit(i)) remainder.limb[0] |= 1;
+    quotient.shift_left_one();
+    if (remainder.at_least(power)) {
+      remainder.subtract(power);
+      quotient.limb[0] |= 1;
+    }
+  }
+  return binary80_detail::round_scaled(negative, quotient, -s, !remainder.is_zero());
+}
+
+}  // namespace tools
+}  // namespace math
+}  // namespace nelta
+
+#endif
