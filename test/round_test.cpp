@@ -2,6 +2,7 @@
 // Rounding and truncation: halfway cases, the sign of zero results, the
 // saturation of every rounding error, and the integer range boundaries.
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "c_policy.hpp"
@@ -113,6 +114,32 @@ TEST(Lround, RangeBoundariesAtTwoToThe63) {
     EXPECT_TRUE(reports(l, c.expected, c.error)) << "lround x = " << hex(c.x);
     const auto ll = with_sentinel([&] { return nelta_llround(c.x); });
     EXPECT_TRUE(reports(ll, c.expected, c.error)) << "llround x = " << hex(c.x);
+  }
+}
+
+// Where long is 32-bit (Windows, i686) lround's range is [-2^31, 2^31): the
+// same template instantiated for a 32-bit integer.
+TEST(Lround, RangeBoundariesOfA32BitInteger) {
+  constexpr long long i32_max = std::numeric_limits<std::int32_t>::max();
+  constexpr long long i32_min = std::numeric_limits<std::int32_t>::min();
+  const integer_case cases[] = {
+      {2147483647.49, i32_max, untouched},
+      {2147483647.5, i32_max, ERANGE},
+      {-2147483648.49, i32_min, untouched},
+      {-2147483648.5, i32_min, ERANGE},
+      {11810343091.49, i32_max, ERANGE},
+      {-0x1p+52, i32_min, ERANGE},
+      {-0.5, -1, untouched},
+      {2.5, 3, untouched},
+      {nan, i32_min, ERANGE},
+  };
+  const c_policies::c_policy pol;
+  for (const auto& c : cases) {
+    const auto got = with_sentinel([&] {
+      return static_cast<long long>(nelta::math::detail::round_to_integer<std::int32_t>(
+          c.x, pol, "lround", nelta::math::tools::whole_by_conversion()));
+    });
+    EXPECT_TRUE(reports(got, c.expected, c.error)) << "x = " << hex(c.x);
   }
 }
 

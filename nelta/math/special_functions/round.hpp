@@ -9,6 +9,7 @@
 #define NELTA_MATH_SPECIAL_FUNCTIONS_ROUND_HPP
 
 #include <cmath>
+#include <limits>
 
 #include "nelta/math/policies/error_handling.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"
@@ -49,19 +50,21 @@ inline T round(const T& x, const Policy& pol, const false_&, Whole = Whole()) {
   return x;
 }
 
-// The rounded value r fits a 64-bit signed integer when -2^63 <= r < 2^63;
-// both bounds are exact in T.  An out-of-range report is given the argument,
-// not r, so its saturation follows the argument's sign and NaN (already
-// reported once by round) saturates low.
+// The rounded value r fits the signed integer type I when -2^n <= r < 2^n,
+// n the number of its value bits (63, or 31 for a 32-bit long); both bounds
+// are exact in T.  An out-of-range report is given the argument, not r, so
+// its saturation follows the argument's sign and NaN (already reported once
+// by round) saturates low.
 template <class I, class T, class Policy, class Whole>
 inline I round_to_integer(const T& x, const Policy& pol, const char* function, Whole whole) {
-  constexpr T two_63 = 9223372036854775808.0;
-  // Below 1/epsilon the rounded value is at most 2^52 in magnitude and fits;
-  // round's test for |x| < 0.5 is left out, as a zero of either sign
-  // converts to the same integer 0.
-  if (std::fabs(x) < tools::whole_from<T>) return static_cast<I>(round_whole<Whole>(x));
+  constexpr T two_n = T(I(1) << (std::numeric_limits<I>::digits - 1)) * 2;
+  // Below 1/epsilon the rounded value is at most 2^52 in magnitude and fits
+  // a 64-bit I; round's test for |x| < 0.5 is left out, as a zero of either
+  // sign converts to the same integer 0.
+  if (tools::whole_from<T> <= two_n && std::fabs(x) < tools::whole_from<T>)
+    return static_cast<I>(round_whole<Whole>(x));
   const T r = nelta::math::detail::round(x, pol, false_(), whole);
-  if (r >= two_63 || r < -two_63)
+  if (r >= two_n || r < -two_n)
     return policies::raise_rounding_error<T, I>(function, nullptr, x, I(0), pol);
   return static_cast<I>(r);
 }
