@@ -2,8 +2,9 @@
 // nelta-eval: call exported functions from the command line or from a file
 // of calls, and show each result in shortest round-trip decimal and in
 // hex-float, with the errno the call left (0 when it reported nothing);
-// --compare puts the C library's answer beside it.  nelta-eval --help
-// describes the use.
+// --compare puts the C library's answer beside it, how many ulps apart the
+// two are, and, built with MPFR, the error of each against the exact value.
+// nelta-eval --help describes the use.
 //
 // An argument is exactly the double (nexttoward's second: long double) that
 // its text rounds to, and a text that cannot become one with its magnitude
@@ -23,8 +24,13 @@
 #include <vector>
 
 #include <math.h>
+#include <sys/types.h>
 
+#include "command_line.hpp"
 #include "nelta/math/tr1.h"
+#ifdef NELTA_EVAL_EXACT
+#include "ulp_error.hpp"
+#endif
 
 namespace {
 
@@ -102,11 +108,51 @@ const entry functions[] = {
 
 int arity(shape s) { return s == shape::d_dd || s == shape::d_dld ? 2 : 1; }
 
+// A function's name without the nelta_ prefix, if it has it.
+std::string without_prefix(const std::string& name) {
+  const std::string prefix = "nelta_";
+  return name.compare(0, prefix.size(), prefix) == 0 ? name.substr(prefix.size()) : name;
+}
+
+// A function by its name, with or without the prefix.
 const entry* find_function(const std::string& name) {
+  const std::string bare = without_prefix(name);
   for (const entry& e : functions)
-    if (name == e.name) return &e;
+    if (bare == e.name) return &e;
   return nullptr;
 }
+
+#ifdef NELTA_EVAL_EXACT
+// The exact values of the functions whose results are rounded, so that
+// --compare can tell which of two results is the correctly rounded one.
+// The others (copysign, fmax, fmin, lround, llround, nextafter, nexttoward,
+// round, trunc) have exact results.
+struct exact_reference {
+  const char* name;
+  nelta_test::mpfr_unary unary;
+  nelta_test::mpfr_binary binary;
+};
+
+const exact_reference exact_references[] = {
+    {"acosh", &mpfr_acosh, nullptr},
+    {"asinh", &mpfr_asinh, nullptr},
+    {"atanh", &mpfr_atanh, nullptr},
+    {"cbrt", &mpfr_cbrt, nullptr},
+    {"erf", &mpfr_erf, nullptr},
+    {"erfc", &mpfr_erfc, nullptr},
+    {"expm1", &mpfr_expm1, nullptr},
+    {"hypot", nullptr, &mpfr_hypot},
+    {"lgamma", &nelta_test::mpfr_lgamma_abs, nullptr},
+    {"log1p", &mpfr_log1p, nullptr},
+    {"tgamma", &mpfr_gamma, nullptr},
+};
+
+const exact_reference* exact_reference_of(const entry& e) {
+  for (const exact_reference& r : exact_references)
+    if (std::strcmp(r.name, e.name) == 0) return &r;
+  return nullptr;
+}
+#endif
 
 // A bad argument quoted in a message: at most 60 characters of it, cut at a
 // character boundary, with control characters shown as '?'.
@@ -333,10 +379,14 @@ std::string errno_name(int e) {
 }
 
 // What one call gave: its result in both forms, the bit pattern of a NaN,
-// and the errno it left.
+// and the errno it left; and the result itself, a double or (lround,
+// llround) an integer.
 struct outcome {
   std::string value, hex, bits, error;
   bool subnormal = false;
+  bool integral = false;
+  double result = 0;
+  long long integer = 0;
   bool operator==(const outcome& o) const {
     return value == o.value && hex == o.hex && error == o.error;
   }
@@ -350,11 +400,40 @@ outcome describe(double v, int reported) {
     o.bits = buf;
   }
   o.subnormal = v != 0 && std::fabs(v) < std::numeric_limits<double>::min();
+  o.result = v;
   return o;
 }
 
 outcome describe(long long v, int reported) {
-  return {std::to_string(v), hex_integer(v), "", errno_name(reported)};
+  outcome o{std::to_string(v), hex_integer(v), "", errno_name(reported)};
+  o.integral = true;
+  o.integer = v;
+  return o;
+}
+
+// A double's place in the order of all doubles: consecutive doubles are one
+// apart, and -0 and +0 share 0.
+std::int64_t order_of(double v) {
+  const std::uint64_t b = bits_of(v);
+  const std::int64_t magnitude = std::int64_t(b & ~(1ull << 63));
+  return (b >> 63) ? -magnitude : magnitude;
+}
+
+// How far apart two results are: in ulps (the number of doubles from one to
+// the other) where both are finite, or both the same infinity or NaN; the
+// difference of two integers.  Empty where there is no such distance (a NaN
+// beside a number, an infinity beside a finite value).
+std::string distance(const outcome& a, const outcome& b) {
+  if (a.integral) {
+    const unsigned long long ua = a.integer, ub = b.integer;
+    return std::to_string(a.integer < b.integer ? ub - ua : ua - ub);
+  }
+  if (std::isnan(a.result) || std::isnan(b.result))
+    return std::isnan(a.result) && std::isnan(b.result) ? "0" : "";
+  if (std::isinf(a.result) || std::isinf(b.result)) return a.result == b.result ? "0" : "";
+  const std::int64_t oa = order_of(a.result), ob = order_of(b.result);
+  return std::to_string(oa < ob ? std::uint64_t(ob) - std::uint64_t(oa)
+                                : std::uint64_t(oa) - std::uint64_t(ob));
 }
 
 struct call_arguments {
@@ -405,7 +484,53 @@ std::string read_arguments(const entry& e, const std::vector<std::string>& texts
 }
 
 std::string unknown_function(const std::string& name) {
-  return "unknown function " + quoted(name) + " (nelta-eval --list shows them)";
+  std::vector<std::string> names;
+  for (const entry& e : functions) names.push_back(e.name);
+  return "unknown function " + quoted(name) + nelta_tools::did_you_mean(without_prefix(name), names) +
+         " (nelta-eval --list shows them)";
+}
+
+// The errors of two results of a call in ulps of its exact value, and
+// whether each is the correctly rounded one; `known` only where the build
+// has MPFR and the function's result is rounded.
+struct judgement {
+  bool known = false;
+  std::string ours, theirs;  // "0.490"
+  bool ours_correct = false, theirs_correct = false;
+};
+
+#ifdef NELTA_EVAL_EXACT
+judgement judge(const entry& e, const call_arguments& a, const outcome& ours,
+                const outcome& theirs) {
+  const exact_reference* reference = exact_reference_of(e);
+  if (reference == nullptr) return {};
+  nelta_test::exact value;
+  if (reference->unary)
+    nelta_test::evaluate(value, reference->unary, a.x.value);
+  else
+    nelta_test::evaluate(value, reference->binary, a.x.value, a.y.value);
+  return {true, nelta_tools::ulps_text(nelta_tools::result_error(ours.result, value)),
+          nelta_tools::ulps_text(nelta_tools::result_error(theirs.result, value)),
+          nelta_test::correctly_rounded(ours.result, value),
+          nelta_test::correctly_rounded(theirs.result, value)};
+}
+#else
+judgement judge(const entry&, const call_arguments&, const outcome&, const outcome&) { return {}; }
+#endif
+
+std::string verdict(const judgement& j) {
+  if (j.ours_correct && j.theirs_correct) return "both are correctly rounded";
+  if (j.ours_correct) return "nelta's is correctly rounded";
+  if (j.theirs_correct) return "libc's is correctly rounded";
+  return "neither is correctly rounded";
+}
+
+// The distance for a single call: "1 ulp", "3" between two integers, or "-".
+std::string apart_text(const outcome& ours, const outcome& theirs) {
+  const std::string apart = distance(ours, theirs);
+  if (apart.empty()) return "-";
+  if (ours.integral) return apart;
+  return apart + (apart == "1" ? " ulp" : " ulps");
 }
 
 void print_single(const entry& e, const call_arguments& a, bool compare) {
@@ -423,11 +548,14 @@ void print_single(const entry& e, const call_arguments& a, bool compare) {
   }
   const outcome theirs = call(e.form, e.libc, a);
   const std::string their_value = theirs.value + (theirs.subnormal ? " (subnormal)" : "");
+  const judgement j = judge(e, a, ours, theirs);
+  const std::string our_error = j.known ? j.ours + " ulp" : "";
+  const std::string their_error = j.known ? j.theirs + " ulp" : "";
   size_t width = 6;
-  for (const std::string* s : {&value, &ours.hex, &ours.bits, &ours.error})
+  for (const std::string* s : {&value, &ours.hex, &ours.bits, &ours.error, &our_error})
     width = std::max(width, s->size() + 2);
   size_t their_width = 5;
-  for (const std::string* s : {&their_value, &theirs.hex, &theirs.bits, &theirs.error})
+  for (const std::string* s : {&their_value, &theirs.hex, &theirs.bits, &theirs.error, &their_error})
     their_width = std::max(their_width, s->size() + 2);
   auto line = [&](const char* label, const std::string& a, const std::string& b) {
     if (a == b)
@@ -441,76 +569,106 @@ void print_single(const entry& e, const call_arguments& a, bool compare) {
   line("hex", ours.hex, theirs.hex);
   if (!ours.bits.empty() || !theirs.bits.empty()) line("bits", ours.bits, theirs.bits);
   line("errno", ours.error, theirs.error);
+  std::printf("apart  %s\n", apart_text(ours, theirs).c_str());
+  if (j.known)
+    std::printf("%-7s%-*s%-*s%s\n", "error", int(width), our_error.c_str(), int(their_width),
+                their_error.c_str(), verdict(j).c_str());
 }
 
 // ----- batch mode -----
 
+// The whitespace-separated fields of a line up to its comment, if any.
 std::vector<std::string> fields_of(const std::string& line) {
   std::vector<std::string> fields;
+  const size_t end = std::min(line.find('#'), line.size());
   size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && is_space(line[i])) ++i;
+  while (i < end) {
+    while (i < end && is_space(line[i])) ++i;
     const size_t start = i;
-    while (i < line.size() && !is_space(line[i])) ++i;
+    while (i < end && !is_space(line[i])) ++i;
     if (i > start) fields.push_back(line.substr(start, i - start));
   }
   return fields;
 }
 
-// One tab-separated line per call: function, x, y, value, hex, errno, and
-// with --compare the C library's value, hex and errno and whether the two
-// calls agree.  y is empty for one-argument functions, so that every line
-// has the same columns.
+// The answer to one line of a file of calls, without its newline: empty for
+// a blank line or a comment, else the tab-separated columns of the call
+// (nelta-eval --help).  A line that is no call leaves the reason in
+// `problem`.
+std::string answer(const std::string& line, bool compare, std::string& problem) {
+  // A NUL byte ends a C string: the rest of the line would be lost, or joined
+  // to the next one.
+  if (line.find('\0') != std::string::npos) {
+    problem = "a NUL byte in the line";
+    return "";
+  }
+  const std::vector<std::string> fields = fields_of(line);
+  if (fields.empty()) return "";
+  const entry* e = find_function(fields[0]);
+  call_arguments a;
+  problem = e ? read_arguments(*e, std::vector<std::string>(fields.begin() + 1, fields.end()), a)
+              : unknown_function(fields[0]);
+  if (!problem.empty()) return "";
+  const outcome ours = call(e->form, e->nelta, a);
+  std::string out = e->name;
+  out += '\t' + decimal(a.x.value) + '\t';
+  if (e->form == shape::d_dd) out += decimal(a.y.value);
+  if (e->form == shape::d_dld) out += decimal(a.y_extended.value);
+  out += '\t' + ours.value + '\t' + ours.hex + '\t' + ours.error;
+  if (compare) {
+    const outcome theirs = call(e->form, e->libc, a);
+    const judgement j = judge(*e, a, ours, theirs);
+    out += '\t' + theirs.value + '\t' + theirs.hex + '\t' + theirs.error +
+           (ours == theirs ? "\tsame\t" : "\tdiffers\t") + distance(ours, theirs) + '\t' +
+           j.ours + '\t' + j.theirs;
+  }
+  return out;
+}
+
+// Standard input a line at a time, NUL bytes included, without the newline.
+class line_reader {
+ public:
+  line_reader() = default;
+  line_reader(const line_reader&) = delete;
+  line_reader& operator=(const line_reader&) = delete;
+  ~line_reader() { std::free(buffer_); }
+  bool next(std::string& line) {
+    const ssize_t length = getline(&buffer_, &capacity_, stdin);
+    if (length < 0) return false;
+    line.assign(buffer_, size_t(length));
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    return true;
+  }
+
+ private:
+  char* buffer_ = nullptr;
+  size_t capacity_ = 0;
+};
+
+// One output line per input line, so that line N answers line N: the call's
+// columns, an empty line for a blank line or a comment, and for a line that
+// is no call "error" and the reason, which also goes to stderr with the
+// line's number.  Stops at the first write error (main reports it).
 int run_batch(bool compare) {
   static char buffer[1 << 16];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   bool any_bad = false;
-  std::string line, out;
-  long number = 0;
-  char chunk[4096];
-  for (;;) {
-    line.clear();
-    bool got = false;
-    while (std::fgets(chunk, sizeof chunk, stdin)) {
-      got = true;
-      line += chunk;
-      if (!line.empty() && line.back() == '\n') break;
-    }
-    if (!got) break;
-    ++number;
-    const std::vector<std::string> fields = fields_of(line);
-    if (fields.empty() || fields[0][0] == '#') continue;
-    const entry* e = find_function(fields[0]);
-    call_arguments a;
-    const std::string problem =
-        e ? read_arguments(*e, std::vector<std::string>(fields.begin() + 1, fields.end()), a)
-          : unknown_function(fields[0]);
+  line_reader input;
+  std::string line, problem;
+  for (long number = 1; input.next(line); ++number) {
+    problem.clear();
+    std::string out = answer(line, compare, problem);
     if (!problem.empty()) {
       std::fflush(stdout);
       std::fprintf(stderr, "nelta-eval: line %ld: %s\n", number, problem.c_str());
+      out = "error\t" + problem;
       any_bad = true;
-      continue;
-    }
-    const outcome ours = call(e->form, e->nelta, a);
-    out = e->name;
-    out += '\t' + decimal(a.x.value) + '\t';
-    if (e->form == shape::d_dd) out += decimal(a.y.value);
-    if (e->form == shape::d_dld) out += decimal(a.y_extended.value);
-    out += '\t' + ours.value + '\t' + ours.hex + '\t' + ours.error;
-    if (compare) {
-      const outcome theirs = call(e->form, e->libc, a);
-      out += '\t' + theirs.value + '\t' + theirs.hex + '\t' + theirs.error +
-             (ours == theirs ? "\tsame" : "\tdiffers");
     }
     out += '\n';
-    std::fputs(out.c_str(), stdout);
+    if (std::fputs(out.c_str(), stdout) == EOF) break;
   }
   if (std::ferror(stdin)) {
     std::fprintf(stderr, "nelta-eval: cannot read standard input: %s\n", std::strerror(errno));
-    return 2;
-  }
-  if (std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "nelta-eval: cannot write standard output: %s\n", std::strerror(errno));
     return 2;
   }
   return any_bad ? 2 : 0;
@@ -519,27 +677,38 @@ int run_batch(bool compare) {
 // ----- command line -----
 
 const char help_text[] =
-    "Usage: nelta-eval [--compare] FUNCTION ARG [ARG]\n"
-    "       nelta-eval [--compare] -\n"
+    "Usage: nelta-eval [--compare] [--] FUNCTION ARG [ARG]\n"
+    "       nelta-eval [--compare] [--] -\n"
     "       nelta-eval --list | --help | --version\n"
     "\n"
     "Evaluate a function of libnelta_math_c99 and print its result in shortest\n"
     "round-trip decimal and in hex-float, and the errno the call set (0 when it\n"
-    "reported nothing).\n"
+    "reported nothing).  FUNCTION is named with or without its prefix (erf or\n"
+    "nelta_erf).\n"
     "\n"
     "  -            read calls from standard input, one 'FUNCTION ARG [ARG]' a line,\n"
-    "               and write one tab-separated line per call: function, x, y\n"
-    "               (empty for one-argument functions), result in decimal, result\n"
-    "               in hex-float, errno.  Blank lines and lines starting with # are\n"
-    "               skipped.  A bad line is reported on stderr with its number and\n"
-    "               the run goes on.\n"
+    "               and write one line for each line read, tab-separated:\n"
+    "               function, x, y (empty for one-argument functions), result in\n"
+    "               decimal, result in hex-float, errno.  A # starts a comment;\n"
+    "               a blank line or a comment gives an empty line.  A line that is\n"
+    "               no call (a NUL byte included) gives 'error', a tab and the\n"
+    "               reason, which also goes to stderr with the line's number; the\n"
+    "               run goes on.\n"
     "  --compare    also call the C library's function of the same name and show\n"
     "               its result and errno beside the library's, marking what\n"
-    "               differs (batch mode: three more columns and 'same' or\n"
-    "               'differs')\n"
+    "               differs, and how many ulps apart the two results are (the\n"
+    "               number of doubles from one to the other; for lround and\n"
+    "               llround their difference).  Built with MPFR, the error of\n"
+    "               each in ulps of the exact value, and which is correctly\n"
+    "               rounded, for the functions whose results are rounded.  Batch\n"
+    "               mode adds the C library's result, hex-float and errno,\n"
+    "               'same' or 'differs', the distance (empty where there is\n"
+    "               none: a NaN or an infinity beside a different value) and the\n"
+    "               two errors (empty without MPFR)\n"
     "  --list       list the functions and their number of arguments\n"
     "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
+    "  --           end of options\n"
     "\n"
     "Numbers: decimal (1.5, -2e-3), hex-float (0x1.8p-3), inf, infinity, nan,\n"
     "nan(PAYLOAD) and snan(PAYLOAD) with a decimal or 0x hex payload; any case,\n"
@@ -549,8 +718,8 @@ const char help_text[] =
     "argument or result is marked (subnormal).  A NaN result is shown with its\n"
     "sign and payload, as nan(0x7b) or -nan, and its bit pattern.\n"
     "\n"
-    "Exit status: 0 when every call was evaluated, 2 for a bad command line or\n"
-    "any bad input line.\n";
+    "Exit status: 0 when every call was evaluated, 2 for a bad command line,\n"
+    "any bad input line or a failed write to standard output.\n";
 
 int usage_error(const std::string& problem) {
   std::fprintf(stderr,
@@ -562,13 +731,16 @@ int usage_error(const std::string& problem) {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Everything but the last check of standard output; returns the exit status.
+int run(int argc, char** argv) {
   bool compare = false;
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] != '\0'; ++i) {
     const std::string option = argv[i];
+    if (option == "--") {
+      ++i;
+      break;
+    }
     if (option == "--help" || option == "-h") {
       std::fputs(help_text, stdout);
       return 0;
@@ -607,4 +779,12 @@ int main(int argc, char** argv) {
   }
   print_single(*e, a, compare);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = run(argc, argv);
+  const int output_status = nelta_tools::close_standard_output("nelta-eval");
+  return status != 0 ? status : output_status;
 }
