@@ -140,7 +140,8 @@ const golden_set sets[] = {
        h.call([&] { return nelta_lround(x); });
        h.call([&] { return nelta_llround(x); });
      },
-     0xe11c2e281de836a9},
+     // With a 32-bit long (Windows) lround saturates and reports from 2^31 on.
+     sizeof(long) == 8 ? 0xe11c2e281de836a9 : 0xb34d5846f5c79000},
     binary("copysign, any bits", &nelta_copysign, any_bits(), 0xcfdde60f05233800),
     binary("fmax, any bits", &nelta_fmax, any_bits(), 0x9cf84f17184da84a),
     binary("fmin, any bits", &nelta_fmin, any_bits(), 0xbf3ef98bcc1b682),
