@@ -22,17 +22,18 @@
 #include <string>
 #include <vector>
 
+#include "exp.hpp"
 #include "exp_kernel.hpp"
 #include "log.hpp"
 #include "log_kernel.hpp"
-#include "nelta/math/tools/elementary.hpp"
+#include "pow.hpp"
 #include "pow_kernel.hpp"
 #include "sin_kernel.hpp"
 
 namespace {
 
 using std::uint64_t;
-namespace tools = nelta::math::tools;
+namespace el = nelta::math::elementary;
 
 long samples() {
   const char* s = std::getenv("NELTA_AUDIT_SAMPLES");
@@ -206,10 +207,10 @@ class family {
 };
 
 using unary = long double (*)(long double);
-long double call_exp(long double x) { return tools::exp(x); }
-long double call_log(long double x) { return tools::log(x); }
-long double call_log1p(long double x) { return tools::log1p(x); }
-long double call_sin(long double x) { return tools::sin(x); }
+long double call_exp(long double x) { return el::exp(x); }
+long double call_log(long double x) { return el::log(x); }
+long double call_log1p(long double x) { return el::log1p(x); }
+long double call_sin(long double x) { return el::sin(x); }
 
 void check_unary(const char* name, unary f, mpfr_unary oracle, long n,
                  const std::function<long double(long)>& argument) {
@@ -347,7 +348,7 @@ TEST(ElementaryAudit, Log1pDoubleEveryRange) {
     for (long i = 0; i < count; ++i) {
       const double x = argument(i);
       family::arm();
-      const double got = tools::log1p(x);
+      const double got = el::log1p(x);
       const double want = oracle<double>(mpfr_log1p, x);
       char what[128];
       std::snprintf(what, sizeof what, "%a gives %a, MPFR %a", x, got, want);
@@ -391,7 +392,7 @@ void check_pow(const char* name, long n, const std::function<void(long double*, 
     long double x, y;
     arguments(&x, &y);
     family::arm();
-    const long double got = tools::pow(x, y);
+    const long double got = el::pow(x, y);
     const long double want = oracle_pow80(x, y);
     fam.check(same(got, want), "pow(" + bits(x) + ", " + bits(y) + ") = " + bits(got) + ", MPFR " + bits(want));
   }
@@ -470,7 +471,7 @@ void check_pow_rows(const char* name, const pow_row (&rows)[N]) {
   family fam(name);
   for (const pow_row& r : rows) {
     family::arm();
-    const long double got = tools::pow(r.x, r.y);
+    const long double got = el::pow(r.x, r.y);
     fam.check(same(got, r.expected),
               "pow(" + bits(r.x) + ", " + bits(r.y) + ") = " + bits(got) + ", expected " + bits(r.expected));
   }
@@ -557,7 +558,7 @@ TEST(ElementaryAudit, PowWithinOneUlpBeyond) {
     long double y = with_exponent(g, g.coin(), 14 + g.below(50));
     if (x < 0) y = std::round(y);
     family::arm();
-    const long double got = tools::pow(x, y);
+    const long double got = el::pow(x, y);
     const double u = same(got, oracle_pow80(x, y)) ? 0 : pow_ulps(std::fabs(got), std::fabs(x), y);
     fam.check(u < 1, "pow(" + bits(x) + ", " + bits(y) + ") = " + bits(got) + ": " + std::to_string(u) + " ulp");
   }
@@ -623,7 +624,7 @@ TEST(ElementaryAudit, SinBeyondHalfPi) {
   for (long i = 0; i < samples(); ++i) {
     const long double x = sin_argument(g, 1 + i % 5);
     family::arm();
-    const long double got = tools::sin(x), negated = tools::sin(-x);
+    const long double got = el::sin(x), negated = el::sin(-x);
     const long double want = oracle80(mpfr_sin, x);
     fam.check(same(got, want) && same(negated, -got),
               "sin(" + bits(x) + ") = " + bits(got) + ", MPFR " + bits(want) + ", sin(-x) = " + bits(negated));
@@ -634,7 +635,6 @@ TEST(ElementaryAudit, SinBeyondHalfPi) {
 // exact| <= err in units of m's last bit, exact from MPFR at 700 bits.  A
 // bound too small by a few units passes every rounding check but the rare
 // hard case; here it fails on random arguments.
-namespace el = nelta::math::elementary;
 
 void set_mantissa(mpfr_ptr v, el::u128 m) {
   mpfr_set_ui(v, static_cast<unsigned long>(m >> 64), MPFR_RNDN);
@@ -828,15 +828,15 @@ TEST(ElementaryAudit, PrecisionControlAndRoundingModes) {
   auto results = [&]() {
     std::vector<long double> r;
     for (size_t i = 0; i < xs.size(); ++i) {
-      r.push_back(tools::exp(xs[i]));
-      r.push_back(tools::log(positive[i]));
-      r.push_back(tools::log1p(positive[i]));
-      const double d = tools::log1p(narrow[i]);
+      r.push_back(el::exp(xs[i]));
+      r.push_back(el::log(positive[i]));
+      r.push_back(el::log1p(positive[i]));
+      const double d = el::log1p(narrow[i]);
       long double wide = 0;
       std::memcpy(&wide, &d, sizeof d);  // compared as bits, never converted
       r.push_back(wide);
-      r.push_back(tools::pow(positive[i], ys[i]));
-      r.push_back(tools::sin(angles[i]));
+      r.push_back(el::pow(positive[i], ys[i]));
+      r.push_back(el::sin(angles[i]));
     }
     return r;
   };

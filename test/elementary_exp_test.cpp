@@ -13,8 +13,8 @@
 
 #include "checks.hpp"
 #include "elementary_samples.hpp"
+#include "exp.hpp"
 #include "exp_kernel.hpp"
-#include "nelta/math/tools/elementary.hpp"
 #include "oracle.hpp"
 #include "splitmix64.hpp"
 
@@ -25,7 +25,7 @@ using nelta_test::exact;
 using nelta_test::hex;
 using nelta_test::set_mantissa;
 
-long double cr_exp(long double x) { return nelta::math::tools::exp(x); }
+long double cr_exp(long double x) { return nelta::math::elementary::exp(x); }
 
 // |m - e^t * 2^(width - 1 - exponent)| for t = (-1)^negative * magnitude *
 // 2^-point, in units of m's last bit, at 1024 bits.
@@ -133,9 +133,17 @@ TEST(Expl, SpecialValues) {
     long double x, expected;
   };
   const row rows[] = {
-      {0.0L, 1.0L},          {-0.0L, 1.0L},    {0x1p-16445L, 1.0L},  {-0x1p-16445L, 1.0L},
-      {inf, inf},            {-inf, 0.0L},     {0x1p16383L, inf},    {-0x1p16383L, 0.0L},
-      {11357.0L, inf},       {-11400.0L, 0.0L}, {1.0L, 0x1.5bf0a8b1457695355fb8ac404e7ap+1L},
+      {0.0L, 1.0L},
+      {-0.0L, 1.0L},
+      {0x1p-16445L, 1.0L},
+      {-0x1p-16445L, 1.0L},
+      {inf, inf},
+      {-inf, 0.0L},
+      {0x1p16383L, inf},
+      {-0x1p16383L, 0.0L},
+      {11357.0L, inf},
+      {-11400.0L, 0.0L},
+      {1.0L, 0x1.5bf0a8b1457695355fb8ac404e7ap+1L},
   };
   for (const row& r : rows) EXPECT_TRUE(nelta_test::same_bits(cr_exp(r.x), r.expected)) << hex(r.x);
   EXPECT_TRUE(std::isnan(cr_exp(nan)));

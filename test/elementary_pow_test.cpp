@@ -13,8 +13,8 @@
 
 #include "checks.hpp"
 #include "elementary_samples.hpp"
-#include "nelta/math/tools/elementary.hpp"
 #include "oracle.hpp"
+#include "pow.hpp"
 #include "pow_kernel.hpp"
 #include "splitmix64.hpp"
 
@@ -24,7 +24,7 @@ using namespace nelta::math::elementary;
 using nelta_test::exact;
 using nelta_test::hex;
 
-long double cr_pow(long double x, long double y) { return nelta::math::tools::pow(x, y); }
+long double cr_pow(long double x, long double y) { return nelta::math::elementary::pow(x, y); }
 
 struct parts {
   u64 significand;
@@ -121,28 +121,66 @@ TEST(Powl, SpecialValues) {
   };
   const row rows[] = {
       // pow(x, +-0) = 1 for any x, pow(+1, y) = 1 for any y, NaNs included
-      {nan, 0.0L, 1.0L}, {nan, -0.0L, 1.0L}, {-inf, 0.0L, 1.0L}, {1.0L, nan, 1.0L}, {1.0L, -inf, 1.0L},
+      {nan, 0.0L, 1.0L},
+      {nan, -0.0L, 1.0L},
+      {-inf, 0.0L, 1.0L},
+      {1.0L, nan, 1.0L},
+      {1.0L, -inf, 1.0L},
       {1.0L, 0x1p16000L, 1.0L},
       // pow(+-0, y): odd integer y keeps the sign
-      {0.0L, -3.0L, inf}, {-0.0L, -3.0L, -inf}, {-0.0L, -2.0L, inf}, {-0.0L, -0.5L, inf},
-      {-0.0L, -inf, inf}, {0.0L, 3.0L, 0.0L}, {-0.0L, 3.0L, -0.0L}, {-0.0L, 2.0L, 0.0L},
-      {-0.0L, 0.5L, 0.0L}, {-0.0L, inf, 0.0L}, {-0.0L, 0x1p70L, 0.0L},
+      {0.0L, -3.0L, inf},
+      {-0.0L, -3.0L, -inf},
+      {-0.0L, -2.0L, inf},
+      {-0.0L, -0.5L, inf},
+      {-0.0L, -inf, inf},
+      {0.0L, 3.0L, 0.0L},
+      {-0.0L, 3.0L, -0.0L},
+      {-0.0L, 2.0L, 0.0L},
+      {-0.0L, 0.5L, 0.0L},
+      {-0.0L, inf, 0.0L},
+      {-0.0L, 0x1p70L, 0.0L},
       // pow(-1, +-inf) = 1; |x| < 1 and |x| > 1 against +-inf
-      {-1.0L, inf, 1.0L}, {-1.0L, -inf, 1.0L}, {0.5L, -inf, inf}, {-0.5L, -inf, inf},
-      {2.0L, -inf, 0.0L}, {-2.0L, -inf, 0.0L}, {0.5L, inf, 0.0L}, {-0x1p-16445L, inf, 0.0L},
-      {2.0L, inf, inf}, {-2.0L, inf, inf},
+      {-1.0L, inf, 1.0L},
+      {-1.0L, -inf, 1.0L},
+      {0.5L, -inf, inf},
+      {-0.5L, -inf, inf},
+      {2.0L, -inf, 0.0L},
+      {-2.0L, -inf, 0.0L},
+      {0.5L, inf, 0.0L},
+      {-0x1p-16445L, inf, 0.0L},
+      {2.0L, inf, inf},
+      {-2.0L, inf, inf},
       // pow(-inf, y) and pow(+inf, y)
-      {-inf, -3.0L, -0.0L}, {-inf, -2.0L, 0.0L}, {-inf, -0.5L, 0.0L}, {-inf, 3.0L, -inf},
-      {-inf, 2.0L, inf}, {-inf, 0.5L, inf}, {inf, -0x1p-16445L, 0.0L}, {inf, 0x1p-16445L, inf},
+      {-inf, -3.0L, -0.0L},
+      {-inf, -2.0L, 0.0L},
+      {-inf, -0.5L, 0.0L},
+      {-inf, 3.0L, -inf},
+      {-inf, 2.0L, inf},
+      {-inf, 0.5L, inf},
+      {inf, -0x1p-16445L, 0.0L},
+      {inf, 0x1p-16445L, inf},
       // negative x: integer y gives the sign of its parity
-      {-1.0L, 0x1p64L, 1.0L}, {-1.0L, 3.0L, -1.0L}, {-2.0L, 3.0L, -8.0L}, {-2.0L, -3.0L, -0.125L},
-      {-3.0L, 4.0L, 81.0L}, {-2.0L, -16445.0L, -0x1p-16445L}, {-2.0L, 16385.0L, -inf},
-      {-2.0L, -16447.0L, -0.0L}, {-0.5L, 0x1p70L, 0.0L}, {-2.0L, 0x1p70L, inf},
+      {-1.0L, 0x1p64L, 1.0L},
+      {-1.0L, 3.0L, -1.0L},
+      {-2.0L, 3.0L, -8.0L},
+      {-2.0L, -3.0L, -0.125L},
+      {-3.0L, 4.0L, 81.0L},
+      {-2.0L, -16445.0L, -0x1p-16445L},
+      {-2.0L, 16385.0L, -inf},
+      {-2.0L, -16447.0L, -0.0L},
+      {-0.5L, 0x1p70L, 0.0L},
+      {-2.0L, 0x1p70L, inf},
       // exact powers of two at the ends of the range, and the tie at half
       // the smallest subnormal, which rounds to even: zero
-      {2.0L, -16445.0L, 0x1p-16445L}, {2.0L, -16446.0L, 0.0L}, {4.0L, -8222.5L, 0x1p-16445L},
-      {2.0L, 16383.0L, 0x1p16383L}, {2.0L, 16384.0L, inf}, {0.5L, -16384.0L, inf},
-      {9.0L, 0.5L, 3.0L}, {0x1.8p1L, 2.0L, 9.0L}, {10.0L, 19.0L, 1e19L},
+      {2.0L, -16445.0L, 0x1p-16445L},
+      {2.0L, -16446.0L, 0.0L},
+      {4.0L, -8222.5L, 0x1p-16445L},
+      {2.0L, 16383.0L, 0x1p16383L},
+      {2.0L, 16384.0L, inf},
+      {0.5L, -16384.0L, inf},
+      {9.0L, 0.5L, 3.0L},
+      {0x1.8p1L, 2.0L, 9.0L},
+      {10.0L, 19.0L, 1e19L},
   };
   for (const row& r : rows)
     EXPECT_TRUE(nelta_test::same_bits(cr_pow(r.x, r.y), r.expected)) << "pow(" << hex(r.x) << ", " << hex(r.y) << ")";

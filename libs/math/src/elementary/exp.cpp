@@ -7,40 +7,45 @@
 // subnormal results, the overflow to +inf and the underflow to +0.  The
 // accurate path runs only when the fast one cannot decide the rounding: about
 // once in 2^48 calls.
+#include "exp.hpp"
 #include "exp_kernel.hpp"
 #include "fixed_point.hpp"
 #include "nelta/math/tools/elementary.hpp"
 
-// With the platform's elementary functions the header defines exp itself.
-#ifndef NELTA_PLATFORM_ELEMENTARY
-
 namespace nelta {
 namespace math {
-namespace tools {
+namespace elementary {
 
 long double exp(long double x) {
-  using namespace elementary;
-  const long_double_fields f = fields_of(x);
-  const bool negative = f.negative;
-  const int biased = f.biased;
-  const u64 significand = f.significand;
+  const binary80 b = decode(x);
+  const bool negative = b.negative;
+  const u64 significand = b.significand;
+  const int exponent = b.exponent;
 
-  if (biased == 0x7fff) {
-    if (significand << 1 != 0) return x + x;  // NaN, quieted
-    return negative ? 0.0L : x;
+  if (b.kind != encoding::finite) {
+    switch (b.kind) {
+      case encoding::zero:
+        return 1.0L;
+      case encoding::infinity:
+        return negative ? 0.0L : x;
+      case encoding::nan:
+        return x + x;  // quietened
+      default:
+        return invalid_operand(x);
+    }
   }
   // |x| < 2^-66: e^x is within 2^-65.9 of 1, closer than the midpoints
-  // 1 - 2^-65 and 1 + 2^-64 on either side.  Subnormal and zero x land here.
-  if (biased < 16383 - 66) return 1.0L;
+  // 1 - 2^-65 and 1 + 2^-64 on either side.  Subnormal x land here.
+  if (exponent < -66) return 1.0L;
   // Beyond ln(LDBL_MAX) = 11356.52 the result overflows, below
   // ln(2^-16446) = -11399.50 (half the smallest subnormal) it rounds to 0.
-  if (biased >= 16383 + 13) {
-    if (!negative && (biased > 16383 + 13 || significand >= 0xb174000000000000u))  // 11357
+  if (exponent >= 13) {
+    if (!negative && (exponent > 13 || significand >= 0xb174000000000000u))  // 11357
       return __builtin_huge_vall();
-    if (negative && (biased > 16383 + 13 || significand >= 0xb220000000000000u))  // 11400
+    if (negative && (exponent > 13 || significand >= 0xb220000000000000u))  // 11400
       return 0.0L;
   }
-  const int exponent = biased - 16383;  // -66 <= exponent <= 13
+  // -66 <= exponent <= 13 from here on
 
   // Fast path: |x| in units of 2^-112.  Below 2^-49 the shift drops bits of
   // x, under one unit: a relative error of 2^-112 in e^x, 2^16 units of m.
@@ -66,8 +71,12 @@ long double exp(long double x) {
   return round_accurate<long_double_format>(false, accurate.exponent, accurate.mantissa, exp_accurate_err);
 }
 
-}  // namespace tools
+}  // namespace elementary
+
+#ifndef NELTA_PLATFORM_ELEMENTARY
+// What the library calls (nelta/math/tools/elementary.hpp).
+long double tools::exp(long double x) { return elementary::exp(x); }
+#endif
+
 }  // namespace math
 }  // namespace nelta
-
-#endif

@@ -968,8 +968,8 @@ inline exp_approx256 exp_fixed_accurate(const signed_fixed256& t) {
       break;
   }
   // now 0 <= r < ln2 + 2^-253
-  const u256 s = r >> 14;      // r/2^16 in units of 2^-256
-  u256 term = r >> 16;         // r/2^16 in units of 2^-254
+  const u256 s = r >> 14;                         // r/2^16 in units of 2^-256
+  u256 term = r >> 16;                            // r/2^16 in units of 2^-254
   u256 v = u256{{0, 0, 0, u64{1} << 62}} + term;  // 1 + s
   for (u64 n = 2; n <= 13; ++n) {
     term = div_u64(mul_high(term, s), n);

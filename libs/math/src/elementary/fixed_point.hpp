@@ -174,24 +174,87 @@ inline int leading_zeros(const u256& a) {
   return 256;
 }
 
-// The fields of an x87 long double: its sign, biased exponent (0x7fff for
-// infinities and NaNs, 0 for zeros and subnormals) and 64-bit significand
-// with the explicit leading bit.
-struct long_double_fields {
+// A long double or a double taken apart: the only code of the layer that
+// reads their bytes.  A finite nonzero value is
+// (-1)^negative * significand * 2^(exponent - 63), the significand's leading
+// bit set; subnormals come out normalised, with their exponent below the
+// format's smallest normal one.  Zeros have a zero significand, infinities
+// and NaNs keep theirs as encoded.
+//
+// The x87 format has encodings that no arithmetic produces, and the x87
+// reads them as it does from the 80387 on: an unnormal (a biased exponent
+// neither 0 nor 0x7fff with the explicit integer bit clear, zero significand
+// included), a pseudo-infinity and a pseudo-NaN (exponent 0x7fff, integer
+// bit clear) are invalid operands, whose every arithmetic result is the
+// default quiet NaN with the invalid flag raised; a pseudo-denormal (exponent
+// 0, integer bit set) is read as the value it spells, 2^-16382 times its
+// significand's 1.f, like the smallest normal exponent.  The functions give
+// the first three the x87's own answer (see invalid_operand) and compute with
+// the fourth as a number.
+enum class encoding : unsigned char { finite,
+                                      zero,
+                                      infinity,
+                                      nan,
+                                      invalid };
+
+struct binary80 {
   bool negative;
-  int biased;
+  int exponent;
   u64 significand;
+  encoding kind;
 };
-inline long_double_fields fields_of(long double x) {
+
+// The rare encodings, out of the common path of decode().
+inline binary80 decode_rare(bool negative, int biased, u64 significand) {
+  const bool integer_bit = (significand >> 63) != 0;
+  if (biased == 0x7fff) {
+    if (!integer_bit) return {negative, 16384, significand, encoding::invalid};
+    return {negative, 16384, significand, (significand << 1) != 0 ? encoding::nan : encoding::infinity};
+  }
+  if (biased != 0) return {negative, biased - 16383, significand, encoding::invalid};  // unnormal
+  if (significand == 0) return {negative, -16383, 0, encoding::zero};
+  // a subnormal, or a pseudo-denormal (shift 0): both at 2^(-16382 - 63)
+  const int shift = __builtin_clzll(significand);
+  return {negative, -16382 - shift, significand << shift, encoding::finite};
+}
+
+inline binary80 decode(long double x) {
   unsigned char bytes[sizeof(long double)];
   std::memcpy(bytes, &x, sizeof bytes);
-  long_double_fields f;
+  u64 significand;
   std::uint16_t sign_exponent;
-  std::memcpy(&f.significand, bytes, 8);
+  std::memcpy(&significand, bytes, 8);
   std::memcpy(&sign_exponent, bytes + 8, 2);
-  f.negative = (sign_exponent >> 15) != 0;
-  f.biased = sign_exponent & 0x7fff;
-  return f;
+  const bool negative = (sign_exponent >> 15) != 0;
+  const int biased = sign_exponent & 0x7fff;
+  if (static_cast<unsigned>(biased - 1) < 0x7ffe && (significand >> 63) != 0)  // normal
+    return {negative, biased - 16383, significand, encoding::finite};
+  return decode_rare(negative, biased, significand);
+}
+
+// The x87's result for an invalid operand x (one of the encodings above):
+// its own addition raises the invalid flag and gives the default quiet NaN.
+inline long double invalid_operand(long double x) { return x + x; }
+
+// A double: the same fields, its 53-bit significand moved to the top of 64.
+struct binary64 {
+  bool negative;
+  int exponent;
+  u64 significand;
+  encoding kind;
+};
+
+inline binary64 decode(double x) {
+  u64 bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const bool negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const u64 fraction = bits & ((u64{1} << 52) - 1);
+  if (biased == 0x7ff) return {negative, 1024, fraction, fraction != 0 ? encoding::nan : encoding::infinity};
+  if (biased != 0) return {negative, biased - 1023, (fraction | (u64{1} << 52)) << 11, encoding::finite};
+  if (fraction == 0) return {negative, -1023, 0, encoding::zero};
+  const int shift = __builtin_clzll(fraction);  // 12 or more
+  return {negative, -1022 - (shift - 11), fraction << shift, encoding::finite};
 }
 
 // The two mantissa widths share one rounding routine; these give it 1 << n
@@ -281,7 +344,7 @@ inline __attribute__((always_inline)) bool round_to_bits(bool negative, int e, c
   const M rounded = up ? kept + traits::bit(0) : kept;  // at most 2^q
   u64 significand;
   std::memcpy(&significand, &rounded, sizeof significand);  // low limb: rounded < 2^64 + 1
-  if (q < Format::digits) {  // subnormal, or the smallest normal by a carry
+  if (q < Format::digits) {                                 // subnormal, or the smallest normal by a carry
     *out = Format::subnormal(negative, significand);
     return true;
   }
@@ -308,7 +371,7 @@ __attribute__((noinline)) bool round_beyond_normal(bool negative, int e, const M
     *out = Format::infinity(negative);
     return true;
   }
-  if (q < 0) {  // below half the smallest subnormal even after the error
+  if (q < 0) {                      // below half the smallest subnormal even after the error
     if (m + err < m) return false;  // m + err wrapped past 2^width
     *out = Format::zero(negative);
     return true;

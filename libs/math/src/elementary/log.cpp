@@ -6,8 +6,6 @@
 // 1 call in 2^40, and otherwise the accurate path, within about 2^-237, does.
 // ln x is never exactly halfway between two long doubles (ln x is
 // transcendental for x != 1), and its hardest cases sit far above 2^-237.
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "log.hpp"
@@ -19,24 +17,22 @@ namespace math {
 namespace elementary {
 
 long double log(long double x) {
-  std::uint64_t m;
-  std::uint16_t sign_exponent;
-  std::memcpy(&m, &x, 8);
-  std::memcpy(&sign_exponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
-  const bool negative = (sign_exponent >> 15) != 0;
-  const int biased = sign_exponent & 0x7fff;
-  if (biased == 0x7fff) {
-    if ((m << 1) != 0) return x + x;  // NaN, quietened
-    return negative ? std::numeric_limits<long double>::quiet_NaN() : x;
+  const binary80 b = decode(x);
+  if (b.kind != encoding::finite) {
+    switch (b.kind) {
+      case encoding::zero:
+        return long_double_format::infinity(true);
+      case encoding::infinity:
+        return b.negative ? std::numeric_limits<long double>::quiet_NaN() : x;
+      case encoding::nan:
+        return x + x;  // quietened
+      default:
+        return invalid_operand(x);
+    }
   }
-  if (m == 0) return long_double_format::infinity(true);  // +-0
-  if (negative) return std::numeric_limits<long double>::quiet_NaN();
-  int e = biased - 16383;
-  if (biased == 0) {  // subnormal: normalise
-    const int shift = __builtin_clzll(m);
-    m <<= shift;
-    e = -16382 - shift;
-  }
+  if (b.negative) return std::numeric_limits<long double>::quiet_NaN();
+  const u64 m = b.significand;
+  const int e = b.exponent;
   if (e == 0 && m == u64{1} << 63) return 0.0L;  // ln 1 = +0, the one exact case
   long double r;
   const log_approximation<u128> fast = log_fast(m, e);

@@ -1145,12 +1145,11 @@ namespace log_detail {
 
 using i128 = __int128;
 
-constexpr int fold_from = 107;     // first stage-1 bin that folds a factor 2
+constexpr int fold_from = 107;      // first stage-1 bin that folds a factor 2
 constexpr int stage2_centre = 128;  // log_stage2[j + 128] is bin j
 constexpr u128 one_127 = static_cast<u128>(1) << 127;
 // ln 2 truncated at 2^-128 (0.26 of its last unit below ln 2).
 constexpr u128 ln2_fast = (static_cast<u128>(0xb17217f7d1cf79abu) << 64) | 0xc9e3b39803f2f6afu;
-
 
 // Two's complement views: u128 and u256 hold signed values modulo 2^width.
 NELTA_LOG_INLINE bool is_negative(u128 a) { return (a >> 127) != 0; }
@@ -1264,8 +1263,8 @@ NELTA_LOG_INLINE u128 log1p_ratio(u128 u, bool negative) {
     const u64 t = high(static_cast<u128>(u_high) * acc) >> 16;
     return negative ? c + t : c - t;
   };
-  const u64 acc3 = step64(u64{1} << 62,  // 1/4
-                          step64(0x3333333333333333u,  // 1/5
+  const u64 acc3 = step64(u64{1} << 62,                                               // 1/4
+                          step64(0x3333333333333333u,                                 // 1/5
                                  step64(0x2aaaaaaaaaaaaaaau, 0x2492492492492492u)));  // 1/6, 1/7
   const u128 t2 = ((static_cast<u128>(high(u)) * acc3) >> 16) + ((static_cast<u128>(low(u)) * acc3) >> 80);
   const u128 third = ~static_cast<u128>(0) / 3;  // floor(2^128 / 3)
@@ -1338,7 +1337,7 @@ NELTA_LOG_INLINE bool near_one(const R& r) {
 // |y| P(y) normalised, y != 0: |y| at 2^-(width - 1), P at 2^-p_scale.
 template <class M>
 NELTA_LOG_INLINE log_approximation<M> near_one_product(bool negative, const M& y_abs, const M& p, int p_scale,
-                                      u64 err_units) {
+                                                       u64 err_units) {
   constexpr int width = mantissa_traits<M>::width;
   const int s = leading_zeros(y_abs);
   const M n = mul_high(y_abs << s, p);
@@ -1413,7 +1412,7 @@ NELTA_LOG_INLINE one_plus_x<u128> one_plus(bool negative, int e, u64 m, u128*) {
 // (2^-257), inside its budget.
 NELTA_LOG_INLINE u128 series_ratio(bool negative, int e, u64 m, u128*) {
   const int shift = e + 81;
-  return log1p_ratio(shift >= 0 ? static_cast<u128>(m) << shift
+  return log1p_ratio(shift >= 0    ? static_cast<u128>(m) << shift
                      : shift > -64 ? static_cast<u128>(m >> -shift)
                                    : 0,
                      negative);
@@ -1421,7 +1420,8 @@ NELTA_LOG_INLINE u128 series_ratio(bool negative, int e, u64 m, u128*) {
 NELTA_LOG_INLINE u256 series_ratio(bool negative, int e, u64 m, u256*) {
   const int shift = e + 193;
   const u256 m256 = make_u256(0, m);
-  const u256 x = shift >= 0 ? m256 << shift : shift > -64 ? m256 >> -shift : u256{};
+  const u256 x = shift >= 0 ? m256 << shift : shift > -64 ? m256 >> -shift
+                                                          : u256{};
   return log1p_ratio(negative ? negate(x) : x);
 }
 
@@ -1447,7 +1447,7 @@ NELTA_LOG_INLINE log_approximation<u128> log1p_fast(bool negative, int e, u64 m)
   if (e < -17) return log_detail::log1p_series<u128>(negative, e, m, 127, 1u << 15);
   const log_detail::one_plus_x<u128> sum = log_detail::one_plus(negative, e, m, static_cast<u128*>(nullptr));
   return log_detail::log_of<log_detail::log_reduction_fast, u128>(log_detail::reduce(sum.significand, sum.exponent),
-                                                                   false, 0);
+                                                                  false, 0);
 }
 
 NELTA_LOG_OUT_OF_LINE log_approximation<u256> log1p_accurate(bool negative, int e, u64 m) {
@@ -1486,7 +1486,7 @@ NELTA_LOG_INLINE log_approximation<u128> log1p_fast_double(double x, bool negati
     const int shift = -e - 17;  // |x| at 2^-80
     const u64 u = shift < 64 ? m >> shift : 0;
     const u128 xq = (static_cast<u128>(u) * quotient(u, negative)) >> 17;  // |x| Q at 2^-127
-    const u128 f = negative ? one_127 + xq : one_127 - xq;                   // 1 - x Q at 2^-127
+    const u128 f = negative ? one_127 + xq : one_127 - xq;                 // 1 - x Q at 2^-127
     const u128 n = static_cast<u128>(m) * high(f) + high(static_cast<u128>(m) * low(f));
     const int c = leading_zeros(n);
     return {negative, e + 1 - c, n << c, static_cast<u128>(1) << 50};
@@ -1502,9 +1502,10 @@ NELTA_LOG_INLINE log_approximation<u128> log1p_fast_double(double x, bool negati
   std::memcpy(&t_bits, &t, sizeof t_bits);
   const log_reduction_fast r = reduce(((t_bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 11,
                                       static_cast<int>(t_bits >> 52) - 1023);  // t >= 2^-53, normal
-  const u64 u = static_cast<u64>(r.y >> 47);  const u128 y2 = static_cast<u128>(u) * u;  // at 2^-160
+  const u64 u = static_cast<u64>(r.y >> 47);
+  const u128 y2 = static_cast<u128>(u) * u;                                        // at 2^-160
   const u128 y2q = (static_cast<u128>(high(y2)) * quotient(u, r.negative)) >> 34;  // at 2^-126
-  const u128 y = r.y >> 1;                                                          // at 2^-126
+  const u128 y = r.y >> 1;                                                         // at 2^-126
   // d/t at 2^-115 (|d/t| * 2^115 <= 2^62), truncated, then at 2^-126
   const u128 c = static_cast<u128>(static_cast<i128>(static_cast<std::int64_t>(correction * 0x1p115)) * 2048);
   const u128 sum = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +

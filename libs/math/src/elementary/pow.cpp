@@ -8,33 +8,22 @@
 // e^x: then no approximation decides the rounding, and the accurate path
 // fails too.  Only then the exact value is looked for in integers (see
 // exact_power) and rounded, a midpoint to even.
+#include "pow.hpp"
 #include "fixed_point.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "pow_kernel.hpp"
-
-// With the platform's elementary functions the header defines pow itself.
-#ifndef NELTA_PLATFORM_ELEMENTARY
 
 namespace nelta {
 namespace math {
 namespace elementary {
 namespace {
 
-// A finite nonzero |x| as s * 2^(e - 63) with s's top bit set; subnormals
-// come out with e below -16382.
-void normalise(const long_double_fields& f, u64* s, int* e) {
-  const int z = __builtin_clzll(f.significand);
-  *s = f.significand << z;
-  *e = (f.biased == 0 ? 1 : f.biased) - 16383 - z;
-}
-
-// 0 for a non-integer, 1 for an odd integer, 2 for an even one (y finite,
-// nonzero, normal: a subnormal y is no integer).
-int integer_kind(const long_double_fields& y) {
-  const int e = y.biased - 16383;
-  if (e < 0) return 0;
-  if (e >= 64) return 2;
-  const int fraction_bits = 63 - e;
+// 0 for a non-integer, 1 for an odd integer, 2 for an even one (y finite
+// and nonzero: a subnormal y is no integer).
+int integer_kind(const binary80& y) {
+  if (y.exponent < 0) return 0;
+  if (y.exponent >= 64) return 2;
+  const int fraction_bits = 63 - y.exponent;
   if (fraction_bits > 0 && (y.significand << (64 - fraction_bits)) != 0) return 0;
   return ((y.significand >> fraction_bits) & 1) != 0 ? 1 : 2;
 }
@@ -120,27 +109,23 @@ bool exact_power(bool result_negative, u64 sx, int ex, bool y_negative, u64 sy, 
 }
 
 }  // namespace
-}  // namespace elementary
-
-namespace tools {
 
 long double pow(long double x, long double y) {
-  using namespace elementary;
-  const long_double_fields dx = fields_of(x), dy = fields_of(y);
-  const bool x_zero = dx.biased == 0 && dx.significand == 0;
-  const bool y_zero = dy.biased == 0 && dy.significand == 0;
-  const bool x_nan = dx.biased == 0x7fff && (dx.significand << 1) != 0;
-  const bool y_nan = dy.biased == 0x7fff && (dy.significand << 1) != 0;
-  const bool x_inf = dx.biased == 0x7fff && !x_nan;
-  const bool y_inf = dy.biased == 0x7fff && !y_nan;
+  const binary80 dx = decode(x), dy = decode(y);
+  // An encoding the x87 takes for no number makes the result NaN, y = 0
+  // and x = 1 included.
+  if (dx.kind == encoding::invalid || dy.kind == encoding::invalid) return x + y;
+  const bool x_zero = dx.kind == encoding::zero, y_zero = dy.kind == encoding::zero;
+  const bool x_nan = dx.kind == encoding::nan, y_nan = dy.kind == encoding::nan;
+  const bool x_inf = dx.kind == encoding::infinity, y_inf = dy.kind == encoding::infinity;
+  // |x| against 1, for the infinite y and the sign of ln|x|.
+  const bool x_abs_one = dx.exponent == 0 && dx.significand == u64{1} << 63;
+  const bool x_abs_below_one = dx.exponent < 0;
 
   // pow(x, +-0) = 1 and pow(+1, y) = 1, even for a NaN.
-  if (y_zero || (!dx.negative && dx.biased == 16383 && dx.significand == u64{1} << 63)) return 1.0L;
+  if (y_zero || (!dx.negative && x_abs_one)) return 1.0L;
   if (x_nan || y_nan) return x + y;
   const long double inf = long_double_format::infinity(false);
-  // |x| against 1, for the infinite y and the sign of ln|x|.
-  const bool x_abs_one = dx.biased == 16383 && dx.significand == u64{1} << 63;
-  const bool x_abs_below_one = dx.biased < 16383;
   if (y_inf) {
     if (x_abs_one) return 1.0L;  // pow(-1, +-inf)
     return (x_abs_below_one != dy.negative) ? 0.0L : inf;
@@ -157,10 +142,8 @@ long double pow(long double x, long double y) {
   const bool result_negative = dx.negative && odd;
   if (x_abs_one) return result_negative ? -1.0L : 1.0L;  // (-1)^integer
 
-  u64 sx, sy;
-  int ex, ey;
-  normalise(dx, &sx, &ex);
-  normalise(dy, &sy, &ey);
+  const u64 sx = dx.significand, sy = dy.significand;
+  const int ex = dx.exponent, ey = dy.exponent;
 
   long double result;
   const pow_fast_approx fast = pow_fixed_fast(sx, ex, dy.negative, sy, ey);
@@ -182,8 +165,12 @@ long double pow(long double x, long double y) {
   return result;
 }
 
-}  // namespace tools
+}  // namespace elementary
+
+#ifndef NELTA_PLATFORM_ELEMENTARY
+// What the library calls (nelta/math/tools/elementary.hpp).
+long double tools::pow(long double x, long double y) { return elementary::pow(x, y); }
+#endif
+
 }  // namespace math
 }  // namespace nelta
-
-#endif

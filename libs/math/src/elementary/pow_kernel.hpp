@@ -30,7 +30,9 @@ namespace nelta {
 namespace math {
 namespace elementary {
 
-enum class pow_range { finite, overflow, underflow };
+enum class pow_range { finite,
+                       overflow,
+                       underflow };
 
 struct pow_fast_approx {
   pow_range range;

@@ -556,26 +556,6 @@ sin_approximation<M> cos_kernel(const M& m, int e) {
   return normalised(s.below ? head + cross : head - cross, 6);
 }
 
-struct binary80 {
-  bool negative;
-  u64 significand;  // leading bit set
-  int exponent;     // the value is significand * 2^(exponent - 63)
-};
-
-// The fields of a finite and nonzero x, its significand nonzero.
-// Subnormals come out with their exponent below -16382 and a normalised
-// significand.
-binary80 decode(std::uint16_t sign_exponent, u64 significand) {
-  binary80 b;
-  b.significand = significand;
-  b.negative = (sign_exponent >> 15) != 0;
-  const int biased = sign_exponent & 0x7fff;
-  const int shift = __builtin_clzll(b.significand);
-  b.significand <<= shift;
-  b.exponent = (biased == 0 ? 1 : biased) - 16383 - shift;
-  return b;
-}
-
 bool in_direct_range(const binary80& b) {
   return b.exponent < 0 || (b.exponent == 0 && b.significand <= half_pi_significand);
 }
@@ -651,26 +631,6 @@ sin_approximation<M> reduced(const binary80& b, bool* negative) {
   return a;
 }
 
-// The two fields of x's encoding.
-struct encoding {
-  std::uint16_t sign_exponent;
-  u64 significand;
-};
-
-encoding encoding_of(long double x) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &x, sizeof bytes);
-  encoding f;
-  std::memcpy(&f.significand, bytes, 8);
-  std::memcpy(&f.sign_exponent, bytes + 8, 2);
-  return f;
-}
-
-binary80 decode(long double x) {
-  const encoding f = encoding_of(x);
-  return decode(f.sign_exponent, f.significand);
-}
-
 // |sin x| at W bits, and its sign.
 template <class M>
 sin_approximation<M> approximation(const binary80& b, bool* negative) {
@@ -696,10 +656,19 @@ long double sin(long double x) {
   // Classified from its bits: an x87 comparison first would make the
   // compiler store x again before the integer loads read it, and the load
   // then waits for that store.
-  const encoding f = encoding_of(x);
-  if ((f.sign_exponent & 0x7fff) == 0x7fff) return x - x;  // NaN stays NaN, +-inf gives NaN
-  if (f.significand == 0) return x;                        // +-0
-  const binary80 b = decode(f.sign_exponent, f.significand);
+  const binary80 b = decode(x);
+  if (b.kind != encoding::finite) {
+    switch (b.kind) {
+      case encoding::zero:
+        return x;  // +-0
+      case encoding::infinity:
+        return x - x;  // NaN
+      case encoding::nan:
+        return x + x;  // quietened
+      default:
+        return invalid_operand(x);
+    }
+  }
   long double out;
   bool negative;
   const sin_approximation<u128> fast = approximation<u128>(b, &negative);
