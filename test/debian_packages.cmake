@@ -86,3 +86,18 @@ run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${tree}/${libdir} ${tree}/usr/bin/ne
 if(NOT out MATCHES "errno  ERANGE")
   message(FATAL_ERROR "the packaged nelta-eval log1p -1:\n${out}")
 endif()
+
+# The packaged nelta-accuracy measures on the glibc vectors of its own
+# package: a vector made wrong in the unpacked tree must make it fail.
+set(vectors ${tree}/usr/share/nelta-math/glibc-vectors)
+if(NOT EXISTS ${vectors}/erf.tsv OR NOT EXISTS ${vectors}/README.md)
+  message(FATAL_ERROR "nelta-math-tools does not hold glibc's vectors in ${vectors}")
+endif()
+set(accuracy ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${tree}/${libdir}
+  ${tree}/usr/bin/nelta-accuracy --quick --function erf)
+run(${accuracy})
+file(WRITE ${vectors}/erf.tsv "x\texpected\tflags\n0x1p+0\t0x1p+0\tinexact-ok\n")
+execute_process(COMMAND ${accuracy} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the packaged nelta-accuracy did not read ${vectors}:\n${out}\n${err}")
+endif()

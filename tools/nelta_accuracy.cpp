@@ -1192,8 +1192,9 @@ const char help_text[] =
     "  --regions        also a table of every region of each sample set\n"
     "  --wide           x in hex-float, the vector count and the regions' own bounds\n"
     "                   in the table (wider than 120 columns)\n"
-    "  --vectors DIR    glibc's vectors (default: test/data/glibc-vectors in the\n"
-    "                   source tree)\n"
+    "  --vectors DIR    glibc's vectors (default: share/nelta-math/glibc-vectors\n"
+    "                   beside the installed tool, else test/data/glibc-vectors\n"
+    "                   in the source tree)\n"
     "  --csv FILE       the table in CSV, with numbers as numbers: ratios, exact x,\n"
     "                   empty cells for what is missing (with --regions: the\n"
     "                   regions' table)\n"
@@ -1259,12 +1260,30 @@ std::string prepare_plot_directory(const std::string& dir) {
   return "";
 }
 
+// Where glibc's vectors are by default: installed beside the tool
+// (PREFIX/bin/nelta-accuracy reads PREFIX/share/nelta-math/glibc-vectors), or
+// else in the source tree it was built from.  When neither holds them, the
+// installed place is the one named.
+std::string default_vectors() {
+  std::string installed = NELTA_INSTALLED_VECTORS;
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n > 0) {
+    const std::string path(exe, static_cast<std::size_t>(n));
+    installed = path.substr(0, path.rfind('/') + 1) + NELTA_INSTALLED_VECTORS;
+  }
+  const std::string source = NELTA_SOURCE_DIR "/test/data/glibc-vectors";
+  if (!std::ifstream(installed + "/README.md") && std::ifstream(source + "/README.md"))
+    return source;
+  return installed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bool quick = false, regions = false, wide = false;
   long samples = 0, jobs = std::max(1u, std::thread::hardware_concurrency());
-  std::string only, csv, dump, plot_dir, vectors = NELTA_SOURCE_DIR "/test/data/glibc-vectors";
+  std::string only, csv, dump, plot_dir, vectors = default_vectors();
   bool vectors_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
