@@ -15,7 +15,6 @@ namespace {
 using namespace nelta_test;
 using nelta_test::nan;
 
-
 TEST(Hypot, ValuesAndReports) {
   const binary_case cases[] = {
       {3.0, 4.0, 5.0, untouched},
@@ -48,11 +47,28 @@ TEST(Hypot, ValuesAndReports) {
   }
 }
 
-TEST(Hypot, NaNArgumentGivesNaNWithoutReport) {
-  for (const auto& args : {std::pair{nan, 1.0}, std::pair{1.0, nan}, std::pair{nan, 0.0}, std::pair{-nan, nan}}) {
-    const auto got = with_sentinel([&] { return nelta_hypot(args.first, args.second); });
-    EXPECT_TRUE(std::isnan(got.value)) << hex(args.first) << " " << hex(args.second);
-    EXPECT_EQ(got.error, untouched);
+// A NaN argument comes back quieted and without its sign, and of two NaNs
+// the first, whatever order the compiler gives the final product's operands
+// (both are NaN then).  Nothing is reported.
+TEST(Hypot, FirstNaNArgumentQuietedWithoutReport) {
+  const double negative_quiet = from_bits(0xfff8000000000123ull);
+  const double quiet = from_bits(0x7ff8000000000456ull);
+  const double signalling = from_bits(0x7ff0000000000789ull);
+  const binary_case cases[] = {
+      {negative_quiet, 1.0, from_bits(0x7ff8000000000123ull), untouched},
+      {1.0, quiet, quiet, untouched},
+      {negative_quiet, 0.0, from_bits(0x7ff8000000000123ull), untouched},
+      {0x1p-1074, quiet, quiet, untouched},
+      {1e300, negative_quiet, from_bits(0x7ff8000000000123ull), untouched},
+      {negative_quiet, quiet, from_bits(0x7ff8000000000123ull), untouched},
+      {quiet, negative_quiet, quiet, untouched},
+      {signalling, quiet, from_bits(0x7ff8000000000789ull), untouched},
+      {quiet, signalling, quiet, untouched},
+      {1.0, signalling, from_bits(0x7ff8000000000789ull), untouched},
+  };
+  for (const auto& c : cases) {
+    const auto got = with_sentinel([&] { return nelta_hypot(c.x, c.y); });
+    EXPECT_TRUE(reports(got, c.expected, c.error)) << "hypot(" << hex(c.x) << ", " << hex(c.y) << ")";
   }
 }
 

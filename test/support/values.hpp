@@ -81,15 +81,26 @@ inline long double from_bits(std::uint16_t sign_exponent, std::uint64_t signific
   return x;
 }
 
+// Hex-float text; a NaN, which %a prints as "nan" whatever its sign and
+// payload, as its bits, so that two different NaNs read differently.
 inline std::string hex(double x) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%a", x);
+  if (x != x)
+    std::snprintf(buf, sizeof buf, "nan(0x%016llx)", static_cast<unsigned long long>(bits_of(x)));
+  else
+    std::snprintf(buf, sizeof buf, "%a", x);
   return buf;
 }
 
 inline std::string hex(long double x) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%La", x);
+  if (x != x) {
+    const extended_bits b = bits_of(x);
+    std::snprintf(buf, sizeof buf, "nan(0x%04x%016llx)", static_cast<unsigned>(b.sign_exponent),
+                  static_cast<unsigned long long>(b.significand));
+  } else {
+    std::snprintf(buf, sizeof buf, "%La", x);
+  }
   return buf;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "nelta/math/policies/error_handling.hpp"
+#include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -28,9 +29,14 @@ T hypot_imp(T x, T y, const Policy& pol) {
   // Tested before anything looks at NaN: an infinite side wins over a NaN.
   if (x == std::numeric_limits<T>::infinity() || y == std::numeric_limits<T>::infinity())
     return policies::raise_overflow_error<T>(function, nullptr, pol);
+  // A NaN argument comes back quieted, its sign cleared, and of two NaNs
+  // the first: chosen here, since which of two NaN operands an SSE product
+  // returns depends on which the compiler makes its first operand, and the
+  // product below, x·sqrt(1 + (y/x)²), has a NaN on both sides then.
+  if ((nelta::math::isnan)(x)) return x + x;
+  if ((nelta::math::isnan)(y)) return y + y;
   if (y > x) std::swap(x, y);
-  // Also returns +0 for two zeros, before the division.  A NaN fails this
-  // test and the one above and comes out of the arithmetic below.
+  // Also returns +0 for two zeros, before the division.
   if (x * tools::epsilon<T>() >= y) return x;
   const T rat = y / x;
   return x * std::sqrt(1 + rat * rat);
