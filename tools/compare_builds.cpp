@@ -53,21 +53,14 @@
 #endif
 
 #include "splitmix64.hpp"
+#include "values.hpp"
 
 namespace {
 
-constexpr int errno_sentinel = 4242;  // no report stores it
-
-std::uint64_t bits_of(double x) {
-  std::uint64_t b;
-  std::memcpy(&b, &x, sizeof b);
-  return b;
-}
-double from_bits(std::uint64_t b) {
-  double x;
-  std::memcpy(&x, &b, sizeof x);
-  return x;
-}
+using nelta_test::bits_of;
+using nelta_test::errno_sentinel;
+using nelta_test::from_bits;
+using nelta_test::hex;
 
 class generator : public nelta_test::splitmix64 {
  public:
@@ -216,40 +209,10 @@ outcome call(shape form, void* f, double x, double y, long double y_long) {
 bool two_arguments(shape form) { return form == shape::binary || form == shape::toward; }
 bool double_result(shape form) { return form == shape::unary || form == shape::binary || form == shape::toward; }
 
-// A double as %a, except a NaN, which %a prints as "nan" whatever its sign
-// and payload: its bits, so that two different NaNs look different.
-std::string hex(double x) {
-  char buf[48];
-  if (std::isnan(x))
-    std::snprintf(buf, sizeof buf, "nan(0x%016llx)", static_cast<unsigned long long>(bits_of(x)));
-  else
-    std::snprintf(buf, sizeof buf, "%a", x);
-  return buf;
-}
-
-// The same for nexttoward's long double: a NaN's bytes, most significant
-// first (the 80 bits of the x87 format, or the whole type elsewhere).
-std::string hex(long double x) {
-  char buf[64];
-  if (!std::isnan(x)) {
-    std::snprintf(buf, sizeof buf, "%La", x);
-    return buf;
-  }
-  unsigned char bytes[sizeof x];
-  std::memcpy(bytes, &x, sizeof x);
-  const std::size_t used = LDBL_MANT_DIG == 64 ? 10 : sizeof x;
-  std::string s = "nan(0x";
-  for (std::size_t i = used; i-- > 0;) {
-    std::snprintf(buf, sizeof buf, "%02x", bytes[i]);
-    s += buf;
-  }
-  return s + ")";
-}
-
 std::string describe(const outcome& o, shape form) {
   const std::string value =
       double_result(form) ? hex(from_bits(o.bits)) : std::to_string(static_cast<long long>(o.bits));
-  return value + (o.error == errno_sentinel ? " (errno untouched)" : " (errno " + std::to_string(o.error) + ")");
+  return value + " (errno " + nelta_test::errno_name(o.error) + ")";
 }
 
 std::uint64_t seed_of(const char* name) {
@@ -336,7 +299,7 @@ class environment_scope {
   explicit environment_scope(const environment& e) : direction_(std::fegetround()) {
 #if defined(__SSE2__)
     csr_ = _mm_getcsr();
-    if (e.flushed) _mm_setcsr(csr_ | flush_bits);
+    _mm_setcsr((csr_ & ~flush_bits) | (e.flushed ? flush_bits : 0));
 #endif
     std::fesetround(e.direction);
   }
@@ -355,6 +318,17 @@ class environment_scope {
   unsigned csr_;
 #endif
 };
+
+// The floating-point control state a program sets: the rounding direction
+// and MXCSR's control bits (above its six exception flags, which any
+// arithmetic may raise).  Loading a library must leave it as it was.
+unsigned control_state() {
+  unsigned state = static_cast<unsigned>(std::fegetround());
+#if defined(__SSE2__)
+  state |= (_mm_getcsr() & ~0x3fu) << 16;
+#endif
+  return state;
+}
 
 constexpr std::size_t examples_shown = 5;
 constexpr long max_jobs = 256;
@@ -507,9 +481,17 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 2; ++k) {
     // RTLD_LOCAL keeps each library's symbols out of the global scope, so
     // that each resolves its own names.
+    const unsigned before = control_state();
     void* h = dlopen(paths[k].c_str(), RTLD_NOW | RTLD_LOCAL);
     if (h == nullptr) {
       std::fprintf(stderr, "nelta-compare-builds: cannot load %s: %s\n", paths[k].c_str(), dlerror());
+      return 2;
+    }
+    if (control_state() != before) {
+      std::fprintf(stderr,
+                   "nelta-compare-builds: loading %s changed the rounding direction or the MXCSR control bits "
+                   "(%#x before, %#x after); a library must leave the caller's floating-point environment alone\n",
+                   paths[k].c_str(), before, control_state());
       return 2;
     }
     libs[k] = {paths[k], h};
