@@ -9,6 +9,22 @@
 #   -Wsign-conversion beside the project's -Wall -Wextra;
 # - -fno-plt: calls into the C library go through its GOT entry directly
 #   rather than a PLT stub, one jump less on every call;
+# - the library's own optimisation level and floating-point flags, whatever
+#   the build type or an enclosing project sets (CMAKE_CXX_FLAGS, a build
+#   type's flags, add_compile_options: all of them come before a target's
+#   own options on the command line, and the last of two contrary flags
+#   wins).  A result must not depend on them, and some do: at another -O
+#   level constants fold or not (a fold rounds to
+#   nearest at compile time, the run-time operation in the caller's rounding
+#   direction: lgamma and tgamma rounding downward differ in the last bit),
+#   and a comparison of a widened double is made on the double in SSE, where
+#   MXCSR's DAZ reads a subnormal as zero, or on the long double in x87,
+#   where it does not (cbrt with subnormals flushed).  So: -O2, no
+#   contraction, no fast-math (whose compile flags change results) and no
+#   -frounding-math (which stops the folds).  Fast-math at link time would
+#   add crtfastmath.o, a load-time routine that sets FTZ and DAZ in the
+#   MXCSR of the program that loads the library: the link says no fast-math
+#   too;
 # - hidden visibility, so that only what NELTA_MATH_EXPORT marks leaves a
 #   shared build, and position-independent code for the object library that
 #   a shared build links;
@@ -17,7 +33,8 @@
 #   nothing else exported).
 function(nelta_library_settings target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERSION_SCRIPT" "")
-  target_compile_options(${target} PRIVATE -Wshadow -Wsign-conversion -fno-plt)
+  target_compile_options(${target} PRIVATE -Wshadow -Wsign-conversion -fno-plt
+    -O2 -ffp-contract=off -fno-fast-math -fno-unsafe-math-optimizations -fno-rounding-math)
   set_target_properties(${target} PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
@@ -33,6 +50,7 @@ function(nelta_library_settings target)
     PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     PRIVATE ${PROJECT_SOURCE_DIR}/libs/math/src/tr1)
   target_link_libraries(${target} PRIVATE m)
+  target_link_options(${target} PRIVATE -fno-fast-math -fno-unsafe-math-optimizations)
   if(arg_VERSION_SCRIPT AND type STREQUAL SHARED_LIBRARY)
     target_link_options(${target} PRIVATE "LINKER:--version-script=${arg_VERSION_SCRIPT}")
     set_target_properties(${target} PROPERTIES LINK_DEPENDS ${arg_VERSION_SCRIPT})
