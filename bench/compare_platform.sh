@@ -7,21 +7,23 @@
 #
 #   bench/compare_platform.sh [BUILD_DIR [BENCHMARK OPTIONS...]]
 #
-# Configures and builds BUILD_DIR (default build/) and, beside it,
-# BUILD_DIR-platform-library with the library alone; the options go to
-# nelta-bench after the defaults below, and so override them.
+# Configures and builds BUILD_DIR (default build/) and, inside it,
+# BUILD_DIR/platform-library with the library alone, NELTA_JOBS jobs at a
+# time (default: one per core); the options go to nelta-bench after the
+# defaults below, and so override them.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 [ $# -eq 0 ] || shift
-platform=$build-platform-library
+platform=$build/platform-library
+jobs=${NELTA_JOBS:-$(nproc)}
 
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target nelta-bench >/dev/null
+cmake --build "$build" -j "$jobs" --target nelta-bench >/dev/null
 cmake -S "$root" -B "$platform" -DNELTA_PLATFORM_ELEMENTARY=ON \
   -DNELTA_BUILD_TESTS=OFF -DNELTA_BUILD_TOOLS=OFF -DNELTA_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$platform" -j "$(nproc)" --target nelta_math_c99 >/dev/null
+cmake --build "$platform" -j "$jobs" --target nelta_math_c99 >/dev/null
 
 exec "$build/bench/nelta-bench" --summary --against "$platform/libnelta_math_c99.so" \
   --benchmark_filter='^builds/' --benchmark_repetitions=15 --benchmark_min_time=0.05 \
