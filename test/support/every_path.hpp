@@ -4,7 +4,7 @@
 // of the rational fits, the recurrences and reflections of the gamma
 // functions, the scaled steps of nextafter.  Shared by the tests that watch
 // what a call may touch or need: the guard-counting test, the signal-handler
-// test and the precision-control test.
+// test, the precision-control test and the floating-point exception test.
 // Plain constant data and no allocation, so that a signal handler can run it.
 #ifndef NELTA_TEST_SUPPORT_EVERY_PATH_HPP
 #define NELTA_TEST_SUPPORT_EVERY_PATH_HPP
@@ -75,8 +75,10 @@ inline constexpr unary_family unary_families[] = {
       1e-12, tiny, 1e-20,
       0.5, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 7.5, 14.5, 15.0, 20.0, 99.5, 100.0, 100.5,
       1e10, 1e300, largest, -170.5, -2.4570247382208005}},
+    // From 2^1022 on, 1/x is subnormal.
     {"log1p", nelta_log1p,
-     {nan, inf, -inf, -2.0, -1.0, -0.0, tiny, -tiny, 1e-20, -0.5, 0.5, 1.0, 1e300}},
+     {nan, inf, -inf, -2.0, -1.0, -0.0, tiny, -tiny, 1e-20, -0.5, 0.5, 1.0, 1e300, 0x1.8p1022,
+      largest}},
     // Poles, the reflection from -20 down (with its underflow and subnormal
     // results, and beyond -1755 where Gamma(-z) itself overflows in long
     // double), the recurrence above -20, the factorial table, below
@@ -143,47 +145,57 @@ inline std::uint64_t bits(double x) {
   return b;
 }
 
+// One call of the list above: the function, its arguments (y only for the
+// two-argument ones; nexttoward's as the long double it is) and whether it
+// returns an integer (lround, llround, the classifications) or a double.
+struct call_site {
+  const char* name;
+  double x;
+  long double y;
+  bool binary;
+  bool integer_result;
+};
+
+// Gives every call above, in order, to visit(site, call), where call() makes
+// it and returns the result's bits (an integer result as it is).
+template <class Visit>
+void for_each_call(Visit&& visit) {
+  for (const unary_family& family : unary_families)
+    for (double x : family.xs)
+      visit(call_site{family.name, x, 0, false, false}, [&] { return bits(family.f(x)); });
+  for (const binary_family& family : binary_families)
+    for (const auto& xy : family.xys)
+      visit(call_site{family.name, xy[0], xy[1], true, false},
+            [&] { return bits(family.f(xy[0], xy[1])); });
+  for (const toward_case& c : toward_cases)
+    visit(call_site{"nexttoward", c.x, c.y, true, false},
+          [&] { return bits(nelta_nexttoward(c.x, c.y)); });
+  for (double x : integer_cases) {
+    visit(call_site{"lround", x, 0, false, true},
+          [&] { return static_cast<std::uint64_t>(nelta_lround(x)); });
+    visit(call_site{"llround", x, 0, false, true},
+          [&] { return static_cast<std::uint64_t>(nelta_llround(x)); });
+  }
+  for (double x : classify_cases)
+    visit(call_site{"classification", x, 0, false, true}, [&] {
+      const unsigned classes = nelta::math::tr1::signbit(x) | nelta::math::tr1::isfinite(x) << 1 |
+                               nelta::math::tr1::isinf(x) << 2 | nelta::math::tr1::isnan(x) << 3 |
+                               nelta::math::tr1::isnormal(x) << 4;
+      return classes | static_cast<std::uint64_t>(nelta::math::tr1::fpclassify(x)) << 8;
+    });
+}
+
 // Runs every call above, giving the function's name, the index of the call
 // (counting all calls in order), the result's bits and the errno it left
 // (after the errno given as `sentinel`) to sink(name, index, bits, error).
 template <class Sink>
 void run(Sink&& sink, int sentinel) {
   int index = 0;
-  const char* name = nullptr;
-  auto note = [&](std::uint64_t result) { sink(name, index++, result, errno); };
-  for (const unary_family& family : unary_families)
-    for (double x : family.xs) {
-      name = family.name;
-      errno = sentinel;
-      note(bits(family.f(x)));
-    }
-  for (const binary_family& family : binary_families)
-    for (const auto& xy : family.xys) {
-      name = family.name;
-      errno = sentinel;
-      note(bits(family.f(xy[0], xy[1])));
-    }
-  name = "nexttoward";
-  for (const toward_case& c : toward_cases) {
+  for_each_call([&](const call_site& site, auto call) {
     errno = sentinel;
-    note(bits(nelta_nexttoward(c.x, c.y)));
-  }
-  for (double x : integer_cases) {
-    name = "lround";
-    errno = sentinel;
-    note(static_cast<std::uint64_t>(nelta_lround(x)));
-    name = "llround";
-    errno = sentinel;
-    note(static_cast<std::uint64_t>(nelta_llround(x)));
-  }
-  name = "classification";
-  for (double x : classify_cases) {
-    errno = sentinel;
-    const unsigned classes = nelta::math::tr1::signbit(x) | nelta::math::tr1::isfinite(x) << 1 |
-                             nelta::math::tr1::isinf(x) << 2 | nelta::math::tr1::isnan(x) << 3 |
-                             nelta::math::tr1::isnormal(x) << 4;
-    note(classes | static_cast<std::uint64_t>(nelta::math::tr1::fpclassify(x)) << 8);
-  }
+    const std::uint64_t result = call();
+    sink(site.name, index++, result, errno);
+  });
 }
 
 }  // namespace every_path

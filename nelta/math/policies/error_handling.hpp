@@ -60,15 +60,16 @@ inline T raise_denorm_error(const char* /*function*/, const char* /*message*/,
 }
 
 // Saturates: the target's largest value for val > 0, its lowest otherwise
-// (zeros and NaN included).
+// (zeros and NaN included; the comparison is a quiet one, so a NaN raises no
+// flag).
 template <class T, class TargetType>
 inline TargetType raise_rounding_error(const char* /*function*/,
                                        const char* /*message*/, const T& val,
                                        const TargetType& /*t*/,
                                        const rounding_error<report_errno>&) {
   errno = ERANGE;
-  return val > 0 ? std::numeric_limits<TargetType>::max()
-                 : std::numeric_limits<TargetType>::lowest();
+  return std::isgreater(val, T(0)) ? std::numeric_limits<TargetType>::max()
+                                   : std::numeric_limits<TargetType>::lowest();
 }
 
 }  // namespace detail
@@ -125,12 +126,13 @@ inline TargetType raise_rounding_error(const char* function,
 
 namespace detail {
 
-// |val| beyond the largest R (infinities included; NaN compares false).  The
+// |val| beyond the largest R (infinities included; NaN compares false).  This
+// and the other tests compare quietly, so that a NaN raises no flag.  The
 // stored result is val rounded to R, so it keeps its sign and may be the
 // largest finite R when val lies within half an ulp above it.
 template <class R, class T, class Tag>
 inline bool check_overflow(T val, R* result, const char* function, const Tag& tag) {
-  if (std::fabs(val) > tools::max_value<R>()) {
+  if (std::isgreater(std::fabs(val), tools::max_value<R>())) {
     raise_overflow_error<R>(function, nullptr, tag);
     *result = static_cast<R>(val);
     return true;
@@ -152,7 +154,7 @@ inline bool check_underflow(T val, R* result, const char* function, const Tag& t
 // normal R reports even when it rounds up to that normal value.
 template <class R, class T, class Tag>
 inline bool check_denorm(T val, R* result, const char* function, const Tag& tag) {
-  if (std::fabs(val) < tools::min_value<R>() && static_cast<R>(val) != 0) {
+  if (std::isless(std::fabs(val), tools::min_value<R>()) && static_cast<R>(val) != 0) {
     *result = raise_denorm_error<R>(function, nullptr, static_cast<R>(val), tag);
     return true;
   }
@@ -167,7 +169,8 @@ inline bool check_denorm(T val, R* result, const char* function, const Tag& tag)
 template <class R, class Policy, class T>
 inline R checked_narrowing_cast(T val, const char* function) {
   const T magnitude = std::fabs(val);
-  if (magnitude >= tools::min_value<R>() && magnitude <= tools::max_value<R>())
+  if (std::isgreaterequal(magnitude, tools::min_value<R>()) &&
+      std::islessequal(magnitude, tools::max_value<R>()))
     return static_cast<R>(val);
   R result = 0;
   if (detail::check_overflow<R>(val, &result, function,

@@ -27,7 +27,8 @@ namespace detail {
 
 template <class T, class Policy>
 inline T acosh_imp(const T x, const Policy& pol) {
-  if (x < 1 || (nelta::math::isnan)(x))
+  // NaN first: the comparison with 1 would raise FE_INVALID on it.
+  if ((nelta::math::isnan)(x) || x < 1)
     return policies::raise_domain_error<T>("nelta::math::acosh<%1%>(%1%)",
                                            "acosh requires x >= 1, but got x = %1%.", x, pol);
   // x >= 1 here, so x + (-1) is not negative in any rounding mode; at x = 1

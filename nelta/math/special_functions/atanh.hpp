@@ -28,15 +28,16 @@ namespace detail {
 template <class T, class Policy>
 inline T atanh_imp(const T x, const Policy& pol) {
   static const char* const function = "nelta::math::atanh<%1%>(%1%)";
+  // NaN first: the comparisons below would raise FE_INVALID on it.
+  if ((nelta::math::isnan)(x))
+    return policies::raise_domain_error<T>(
+        function, "atanh requires -1 <= x <= 1, but got x = %1%.", x, pol);
   if (x < -1)
     return policies::raise_domain_error<T>(function, "atanh requires x >= -1, but got x = %1%.",
                                            x, pol);
   if (x > 1)
     return policies::raise_domain_error<T>(function, "atanh requires x <= 1, but got x = %1%.",
                                            x, pol);
-  if ((nelta::math::isnan)(x))
-    return policies::raise_domain_error<T>(
-        function, "atanh requires -1 <= x <= 1, but got x = %1%.", x, pol);
   if (x < tools::epsilon<T>() + (-1))
     return -policies::raise_overflow_error<T>(function, nullptr, pol);
   if (x > 1 - tools::epsilon<T>()) return policies::raise_overflow_error<T>(function, nullptr, pol);

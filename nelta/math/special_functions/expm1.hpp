@@ -61,11 +61,12 @@ const typename expm1_initializer<T, Policy, Tag>::init
 
 // The arguments outside the rational form: |x| > 0.5 and |x| < epsilon.
 // Returns false, leaving *result alone, for every other argument (NaN
-// included, which the rational form passes through).
+// included, which the rational form passes through; the comparisons are
+// quiet, so it raises no flag).
 template <class T, class Policy>
 inline bool expm1_outside_rational(T x, T* result, const Policy& pol) {
   const T a = std::fabs(x);
-  if (a > 0.5L) {
+  if (std::isgreater(a, T(0.5L))) {
     if (a < tools::log_max_value<T>())
       *result = tools::exp(x) + (-1);
     else if (x > 0)
@@ -74,7 +75,7 @@ inline bool expm1_outside_rational(T x, T* result, const Policy& pol) {
       *result = -1;
     return true;
   }
-  if (a < tools::epsilon<T>()) {
+  if (std::isless(a, tools::epsilon<T>())) {
     *result = x;  // keeps the sign of a zero
     return true;
   }

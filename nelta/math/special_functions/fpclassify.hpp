@@ -29,17 +29,19 @@ inline bool isinf_impl(T x, const native_tag&) {
   return std::fabs(x) == std::numeric_limits<T>::infinity();
 }
 
+// Quiet comparisons (ucomisd, fucomip): false for NaN without raising
+// FE_INVALID, as an ordered comparison of a quiet NaN would.
 template <class T>
 inline bool isfinite_impl(T x, const native_tag&) {
-  return std::fabs(x) <= std::numeric_limits<T>::max();
+  return std::islessequal(std::fabs(x), std::numeric_limits<T>::max());
 }
 
 // False for both zeros and for subnormals, as well as for NaN and infinities.
 template <class T>
 inline bool isnormal_impl(T x, const native_tag&) {
   const T magnitude = std::fabs(x);
-  return magnitude >= std::numeric_limits<T>::min() &&
-         magnitude <= std::numeric_limits<T>::max();
+  return std::isgreaterequal(magnitude, std::numeric_limits<T>::min()) &&
+         std::islessequal(magnitude, std::numeric_limits<T>::max());
 }
 
 }  // namespace detail

@@ -68,6 +68,9 @@ inline T sinpx(T z) {
 template <class T, class Policy, class Lanczos>
 T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
   static const char* const function = "nelta::math::tgamma<%1%>(%1%)";
+  // A NaN is returned as it is, before any comparison could raise
+  // FE_INVALID on it; it would come out of the Lanczos form unchanged.
+  if ((nelta::math::isnan)(z)) return z;
   T result = 1;
   if (z <= 0) {
     // Zero of either sign, a negative whole number, or -inf.
@@ -138,6 +141,12 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
   static const char* const function = "nelta::math::lgamma<%1%>(%1%)";
   T result = 0;
   int s = 1;
+  // A NaN is returned as it is (the logarithmic Lanczos form would give it
+  // unchanged), before any comparison could raise FE_INVALID on it.
+  if ((nelta::math::isnan)(z)) {
+    if (sign) *sign = s;
+    return z;
+  }
   if (z <= -tools::root_epsilon<T>()) {
     if (tools::floor(z) == z)
       return policies::raise_pole_error<T>(

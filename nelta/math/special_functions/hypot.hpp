@@ -36,8 +36,11 @@ T hypot_imp(T x, T y, const Policy& pol) {
   if ((nelta::math::isnan)(x)) return x + x;
   if ((nelta::math::isnan)(y)) return y + y;
   if (y > x) std::swap(x, y);
-  // Also returns +0 for two zeros, before the division.
-  if (x * tools::epsilon<T>() >= y) return x;
+  // Also returns +0 for two zeros, before the division.  Below 2^-970,
+  // x 2^-52 would be subnormal and raise FE_UNDERFLOW, so y 2^52 is compared
+  // instead, exactly; where the two tests disagree, y/x rounds to 2^-52 and
+  // the formula below gives x too.
+  if (x < T(0x1p-970) ? x >= y / tools::epsilon<T>() : x * tools::epsilon<T>() >= y) return x;
   const T rat = y / x;
   return x * std::sqrt(1 + rat * rat);
 }

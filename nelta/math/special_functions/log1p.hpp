@@ -5,6 +5,8 @@
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_LOG1P_HPP
 #define NELTA_MATH_SPECIAL_FUNCTIONS_LOG1P_HPP
 
+#include <cmath>
+
 #include "nelta/math/policies/error_handling.hpp"
 #include "nelta/math/tools/config.hpp"
 #include "nelta/math/tools/elementary.hpp"
@@ -13,12 +15,12 @@ namespace nelta {
 namespace math {
 namespace detail {
 
-// Ordered comparisons: -inf is below -1, NaN fails every test and reaches the
-// elementary function.  Arguments above -1 pass one test.
+// -inf is below -1; NaN fails every test, quietly (no FE_INVALID), and
+// reaches the elementary function.  Arguments above -1 pass one test.
 template <class T, class Policy>
 inline T log1p_checked(T x, const Policy& pol) {
   constexpr const char* function = "log1p<%1%>(%1%)";
-  if (NELTA_MATH_UNLIKELY(x <= -1)) {
+  if (NELTA_MATH_UNLIKELY(std::islessequal(x, T(-1)))) {
     if (x < -1)
       return policies::raise_domain_error<T>(
           function, "log1p(x) requires x > -1, but got x = %1%.", x, pol);

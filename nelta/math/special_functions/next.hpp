@@ -158,7 +158,7 @@ inline T float_next_imp(const T& val, const true_&, const Policy& pol) {
   static const char* function = "float_next<%1%>(%1%)";
   const int fpclass = (nelta::math::fpclassify)(val);
   if (fpclass == FP_NAN || fpclass == FP_INFINITE) {
-    if (val < 0) return -tools::max_value<T>();
+    if (std::isless(val, T(0))) return -tools::max_value<T>();  // quiet: NaN raises nothing
     return policies::raise_domain_error<T>(
         function, "Argument must be finite, but got %1%", val, pol);
   }
@@ -185,7 +185,7 @@ inline T float_prior_imp(const T& val, const true_&, const Policy& pol) {
   static const char* function = "float_prior<%1%>(%1%)";
   const int fpclass = (nelta::math::fpclassify)(val);
   if (fpclass == FP_NAN || fpclass == FP_INFINITE) {
-    if (val > 0) return tools::max_value<T>();
+    if (std::isgreater(val, T(0))) return tools::max_value<T>();
     return policies::raise_domain_error<T>(
         function, "Argument must be finite, but got %1%", val, pol);
   }
@@ -208,11 +208,12 @@ inline T float_prior_imp(const T& val, const true_&, const Policy& pol) {
 
 // The three-way decision, made in the type C of y: x below y steps up, x
 // equal to y is returned (so +0 toward -0 stays +0), and everything else,
-// NaN included, steps down.
+// NaN included, steps down; the comparison is quiet, so a NaN raises no
+// flag.
 template <class C, class T, class Policy>
 T step_toward(const T& x, const C& y, const Policy& pol) {
   const C from = x;
-  if (from < y) return float_next(x, pol);
+  if (std::isless(from, y)) return float_next(x, pol);
   if (from == y) return x;
   return float_prior(x, pol);
 }

@@ -35,10 +35,12 @@ inline T round_whole(T x) {
   return std::copysign(rounded, x);
 }
 
+// The range tests compare quietly: a NaN fails them without raising
+// FE_INVALID and is reported below.
 template <class T, class Policy, class Whole = tools::whole_by_conversion>
 inline T round(const T& x, const Policy& pol, const false_&, Whole = Whole()) {
   const T a = std::fabs(x);
-  if (a < tools::whole_from<T>) {
+  if (std::isless(a, tools::whole_from<T>)) {
     // The sign of a result of zero is not kept: -0.3 and -0.0 give +0.
     if (NELTA_MATH_UNLIKELY(a < 0.5)) return T(0);
     return round_whole<Whole>(x);
@@ -61,7 +63,7 @@ inline I round_to_integer(const T& x, const Policy& pol, const char* function, W
   // Below 1/epsilon the rounded value is at most 2^52 in magnitude and fits
   // a 64-bit I; round's test for |x| < 0.5 is left out, as a zero of either
   // sign converts to the same integer 0.
-  if (tools::whole_from<T> <= two_n && std::fabs(x) < tools::whole_from<T>)
+  if (tools::whole_from<T> <= two_n && std::isless(std::fabs(x), tools::whole_from<T>))
     return static_cast<I>(round_whole<Whole>(x));
   const T r = nelta::math::detail::round(x, pol, false_(), whole);
   if (r >= two_n || r < -two_n)

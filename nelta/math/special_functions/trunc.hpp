@@ -22,11 +22,11 @@ namespace detail {
 
 // floor(x) for x >= 0, ceil(x) below, so the sign is kept: -0.0 gives -0.0,
 // and so does a negative argument above -1.  Arguments below 1/epsilon in
-// magnitude, nearly all of them, pass one test; the rest are whole already,
-// or not finite and reported.
+// magnitude, nearly all of them, pass one test (quiet, so that a NaN raises
+// no flag); the rest are whole already, or not finite and reported.
 template <class T, class Policy, class Whole = tools::whole_by_conversion>
 inline T trunc(const T& x, const Policy& pol, const false_&, Whole = Whole()) {
-  if (std::fabs(x) < tools::whole_from<T>)
+  if (std::isless(std::fabs(x), tools::whole_from<T>))
     return Whole::trunc(x);  // x >= 0 ? floor(x) : ceil(x), without the branch
   if (!nelta::math::isfinite(x))
     return policies::raise_rounding_error<T, T>("nelta::math::trunc<%1%>(%1%)", nullptr, x, x,

@@ -1494,10 +1494,12 @@ NELTA_LOG_INLINE log_approximation<u128> log1p_fast_double(double x, bool negati
   // 1 + x = t + d exactly, t = fl(1 + x), by Fast2Sum (the larger first),
   // and ln(1 + x) = ln t + ln(1 + d/t) with |d/t| <= 2^-53: d/t in double
   // is within 2^-106 of ln(1 + d/t).  t has 53 bits, so its reduction is
-  // exact.
+  // exact.  d/t is taken as (d 2^115)/t, the same bits as d/t times 2^115,
+  // but never subnormal (for x > 2^1022 d/t = 1/x would be, and would raise
+  // FE_UNDERFLOW); its whole part is 0 there either way.
   const double t = 1.0 + x;
   const double d = x <= 1 ? x - (t - 1.0) : 1.0 - (t - x);
-  const double correction = d / t;
+  const double correction_2_115 = (d * 0x1p115) / t;
   u64 t_bits;
   std::memcpy(&t_bits, &t, sizeof t_bits);
   const log_reduction_fast r = reduce(((t_bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 11,
@@ -1507,7 +1509,7 @@ NELTA_LOG_INLINE log_approximation<u128> log1p_fast_double(double x, bool negati
   const u128 y2q = (static_cast<u128>(high(y2)) * quotient(u, r.negative)) >> 34;  // at 2^-126
   const u128 y = r.y >> 1;                                                         // at 2^-126
   // d/t at 2^-115 (|d/t| * 2^115 <= 2^62), truncated, then at 2^-126
-  const u128 c = static_cast<u128>(static_cast<i128>(static_cast<std::int64_t>(correction * 0x1p115)) * 2048);
+  const u128 c = static_cast<u128>(static_cast<i128>(static_cast<std::int64_t>(correction_2_115)) * 2048);
   const u128 sum = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +
                    (r.negative ? -y : y) - y2q + c;
   if (r.exponent == 0) return normalise(sum, 126, u64{1} << 33);
