@@ -2,7 +2,9 @@
 // erf and erfc: the failure rows and saturation, the interval boundaries and
 // cut-offs, reflection, and accuracy against MPFR for the double entry points
 // and for the long double erf.
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -11,13 +13,13 @@
 #include "nelta/math/special_functions/erf.hpp"
 #include "nelta/math/tr1.h"
 #include "oracle.hpp"
+#include "splitmix64.hpp"
 
 namespace {
 
 using namespace nelta_test;
 using nelta_test::nan;
 namespace nm = nelta::math;
-
 
 double below(double x) { return std::nextafter(x, -inf); }
 long double below(long double x) { return std::nextafter(x, -std::numeric_limits<long double>::infinity()); }
@@ -183,6 +185,74 @@ TEST(Erf, AccuracyAgainstMpfr) {
               erfc_all.describe().c_str());
 }
 
+// The exported functions take the intervals, the split of z and e^-err from
+// the double's bits; erf_imp takes them from the long double.  They must
+// agree bit for bit and in errno on every path, in every rounding direction
+// (sq = z*z rounds with it, and err with it), NaNs and the boundaries with
+// their neighbours included.
+TEST(Erf, ExportedFunctionsAgreeWithTheKernelInEveryRounding) {
+  std::vector<double> xs = uniform_points(-30.0, 30.0, 6001);
+  for (double x : log_points(1e-320, 1.0, 300)) xs.push_back(x);
+  for (double b : {1e-10, 0.5, 1.5, 2.5, 4.5, 5.80000019073486328125, 28.0}) {
+    for (double x : {below(b), b, std::nextafter(b, inf)}) xs.push_back(x);
+  }
+  for (double x : {0.0, inf, nan, from_bits(0x7ff0000000001234)}) xs.push_back(x);  // the last a signalling NaN
+  const std::size_t positive = xs.size();
+  for (std::size_t i = 0; i < positive; ++i) xs.push_back(-xs[i]);
+
+  const nm::policies::inner_policy pol;
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    for (double x : xs) {
+      for (bool complement : {false, true}) {
+        std::fesetround(mode);
+        const auto got = with_sentinel([&] { return complement ? nelta_erfc(x) : nelta_erf(x); });
+        const auto kernel = with_sentinel([&] {
+          return nm::policies::checked_narrowing_cast<double, nm::policies::inner_policy>(
+              nm::detail::erf_imp(static_cast<long double>(x), complement, pol, nm::int_<53>()), "");
+        });
+        std::fesetround(FE_TONEAREST);
+        EXPECT_TRUE(reports(got, kernel.value, kernel.error))
+            << (complement ? "erfc(" : "erf(") << hex(x) << ") in rounding mode " << mode;
+      }
+    }
+  }
+}
+
+// e^-err for err = m*2^-104, |m| < 2^50, every remainder z^2 - sq that erf
+// and erfc form: rounded directly, it must be the correctly rounded value,
+// the library's exp(-err).  Checked at every m that puts 1 - err on a
+// midpoint between long doubles (below 1 spaced 2^-64, above it 2^-63) and
+// on either side of one, at the ends of the range, and at random m of every
+// size.
+TEST(Erf, SquareRemainderExponentialIsCorrectlyRounded) {
+#ifdef NELTA_PLATFORM_ELEMENTARY
+  GTEST_SKIP() << "built with the C library's expl, which erf calls instead";
+#endif
+  constexpr std::int64_t limit = (std::int64_t(1) << 50) - 1;
+  std::vector<std::int64_t> ms = {0, 1, -1, limit, -limit};
+  for (std::int64_t j = 0; (2 * j + 1) << 39 <= limit; ++j) {
+    for (std::int64_t side : {-1, 0, 1}) {
+      ms.push_back(((2 * j + 1) << 39) + side);   // 1 - err below 1
+      ms.push_back(-((2 * j + 1) << 40) + side);  // and above it
+    }
+  }
+  nelta_test::splitmix64 random(21);
+  for (int i = 0; i < 20000; ++i) {
+    const std::int64_t m = static_cast<std::int64_t>(random.next() >> (14 + random.next() % 50));
+    ms.push_back(i % 2 ? m : -m);
+  }
+  exact value;
+  for (std::int64_t m : ms) {
+    if (m < -limit || m > limit) continue;
+    const long double err = static_cast<long double>(m) * 0x1p-104L;
+    exact minus_err(-err);
+    mpfr_exp(value.get(), minus_err.get(), MPFR_RNDN);
+    const long double direct = nm::detail::exp_of_minus_square_remainder(err);
+    EXPECT_TRUE(same_bits(direct, round_to_long_double(value))) << "err = " << m << " * 2^-104";
+    EXPECT_TRUE(same_bits(direct, nm::tools::exp(-err))) << "err = " << m << " * 2^-104";
+  }
+}
+
 // erf for long double: the 64-bit fits, evaluated and narrowed in long double.
 long double erf64(long double z) { return nm::erf(z, nm::policies::inner_policy()); }
 long double erfc64(long double z) {
@@ -212,9 +282,12 @@ TEST(ErfLongDouble, AccuracyOverItsIntervals) {
     double bound;
   };
   const interval intervals[] = {
-      {1e-300L, 1e-10L, true, false, 1.0}, {1e-10L, 0.5L, true, false, 1.25},
-      {0.5L, 1.5L, true, true, 3.0},       {1.5L, 2.5L, true, true, 3.0},
-      {2.5L, 4.5L, true, true, 3.25},      {4.5L, 6.4L, true, true, 3.0},
+      {1e-300L, 1e-10L, true, false, 1.0},
+      {1e-10L, 0.5L, true, false, 1.25},
+      {0.5L, 1.5L, true, true, 3.0},
+      {1.5L, 2.5L, true, true, 3.0},
+      {2.5L, 4.5L, true, true, 3.25},
+      {4.5L, 6.4L, true, true, 3.0},
       {6.4L, 106.0L, false, true, 3.0},
   };
   for (const auto& iv : intervals) {

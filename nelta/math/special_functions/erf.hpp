@@ -38,7 +38,9 @@
 
 #include <math.h>
 
+#include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "nelta/math/policies/error_handling.hpp"
 #include "nelta/math/policies/policy.hpp"
@@ -75,12 +77,155 @@ inline T exp_minus_square_over(T z, int head_bits) {
   return (tools::exp(-sq) * tools::exp(-err)) / z;
 }
 
-// The two variants are left as written by the formatter: their tables
-// line up the digits of positive and negative coefficients.
+// The tables are left as written by the formatter: they line up the digits
+// of positive and negative coefficients.
 // clang-format off
 
-// 53-bit variant, for double results.  A NaN argument is reported through
-// the denorm category (errno = ERANGE) and returned as it is.
+// 53-bit variant, for double results.  The fits are written once, below, and
+// used by two evaluations of the same forms: erf_imp for a long double z and
+// erf_of_double for the exported functions, which takes the intervals and
+// the split of z from the double's bits (see there).
+
+// erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5), relative error below
+// 1.6e-17 (Fits.Erf in test/fits_test.cpp, as for every table here).
+template <class T>
+NELTA_MATH_FORCE_INLINE T erf53_small(T z) {
+  constexpr T Y = 1.044948577880859375f;
+  static constexpr T P[] = {
+      NELTA_MATH_BIG_CONSTANT(T,  0.0834305892146531832907),
+      NELTA_MATH_BIG_CONSTANT(T, -0.338165134459360935041),
+      NELTA_MATH_BIG_CONSTANT(T, -0.0509990735146777432841),
+      NELTA_MATH_BIG_CONSTANT(T, -0.00772758345802133288487),
+      NELTA_MATH_BIG_CONSTANT(T, -0.000322780120964605683831),
+  };
+  static constexpr T Q[] = {
+      NELTA_MATH_BIG_CONSTANT(T, 1.0),
+      NELTA_MATH_BIG_CONSTANT(T, 0.455004033050794024546),
+      NELTA_MATH_BIG_CONSTANT(T, 0.0875222600142252549554),
+      NELTA_MATH_BIG_CONSTANT(T, 0.00858571925074406212772),
+      NELTA_MATH_BIG_CONSTANT(T, 0.000370900071787748000569),
+  };
+  const T s = z * z;
+  return (tools::evaluate_polynomial(P, s) / tools::evaluate_polynomial(Q, s) + Y) * z;
+}
+
+// The erfc fits: Y + P(t)/Q(t) ~ erfc(z)*z*e^(z^2), the quotient first.
+
+// [0.5, 1.5), t = z - 0.5.  Y + P/Q is within 1.3e-16 relative of
+// erfc(z)*z*e^(z^2): the weakest fit of the 53-bit tables, about half an ulp
+// of a double on its own.
+template <class T>
+NELTA_MATH_FORCE_INLINE T erfc53_fit_half(T z) {
+  constexpr T Y = 0.405935764312744140625f;
+  static constexpr T P[] = {
+      NELTA_MATH_BIG_CONSTANT(T, -0.098090592216281240205),
+      NELTA_MATH_BIG_CONSTANT(T,  0.178114665841120341155),
+      NELTA_MATH_BIG_CONSTANT(T,  0.191003695796775433986),
+      NELTA_MATH_BIG_CONSTANT(T,  0.0888900368967884466578),
+      NELTA_MATH_BIG_CONSTANT(T,  0.0195049001251218801359),
+      NELTA_MATH_BIG_CONSTANT(T,  0.00180424538297014223957),
+  };
+  static constexpr T Q[] = {
+      NELTA_MATH_BIG_CONSTANT(T, 1.0),
+      NELTA_MATH_BIG_CONSTANT(T, 1.84759070983002217845),
+      NELTA_MATH_BIG_CONSTANT(T, 1.42628004845511324508),
+      NELTA_MATH_BIG_CONSTANT(T, 0.578052804889902404909),
+      NELTA_MATH_BIG_CONSTANT(T, 0.12385097467900864233),
+      NELTA_MATH_BIG_CONSTANT(T, 0.0113385233577001411017),
+      NELTA_MATH_BIG_CONSTANT(T, 0.337511472483094676155e-5),
+  };
+  const T t = z - T(0.5);
+  return tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+}
+
+// [1.5, 2.5), t = z - 1.5; relative error below 3e-17.
+template <class T>
+NELTA_MATH_FORCE_INLINE T erfc53_fit_one_and_half(T z) {
+  constexpr T Y = 0.50672817230224609375f;
+  static constexpr T P[] = {
+      NELTA_MATH_BIG_CONSTANT(T, -0.0243500476207698441272),
+      NELTA_MATH_BIG_CONSTANT(T,  0.0386540375035707201728),
+      NELTA_MATH_BIG_CONSTANT(T,  0.04394818964209516296),
+      NELTA_MATH_BIG_CONSTANT(T,  0.0175679436311802092299),
+      NELTA_MATH_BIG_CONSTANT(T,  0.00323962406290842133584),
+      NELTA_MATH_BIG_CONSTANT(T,  0.000235839115596880717416),
+  };
+  static constexpr T Q[] = {
+      NELTA_MATH_BIG_CONSTANT(T, 1.0),
+      NELTA_MATH_BIG_CONSTANT(T, 1.53991494948552447182),
+      NELTA_MATH_BIG_CONSTANT(T, 0.982403709157920235114),
+      NELTA_MATH_BIG_CONSTANT(T, 0.325732924782444448493),
+      NELTA_MATH_BIG_CONSTANT(T, 0.0563921837420478160373),
+      NELTA_MATH_BIG_CONSTANT(T, 0.00410369723978904575884),
+  };
+  const T t = z - T(1.5);
+  return tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+}
+
+// [2.5, 4.5), centred: t = z - 3.5; relative error below 3e-17.
+template <class T>
+NELTA_MATH_FORCE_INLINE T erfc53_fit_three_and_half(T z) {
+  constexpr T Y = 0.5405750274658203125f;
+  static constexpr T P[] = {
+      NELTA_MATH_BIG_CONSTANT(T, 0.00295276716530971662634),
+      NELTA_MATH_BIG_CONSTANT(T, 0.0137384425896355332126),
+      NELTA_MATH_BIG_CONSTANT(T, 0.00840807615555585383007),
+      NELTA_MATH_BIG_CONSTANT(T, 0.00212825620914618649141),
+      NELTA_MATH_BIG_CONSTANT(T, 0.000250269961544794627958),
+      NELTA_MATH_BIG_CONSTANT(T, 0.113212406648847561139e-4),
+  };
+  static constexpr T Q[] = {
+      NELTA_MATH_BIG_CONSTANT(T, 1.0),
+      NELTA_MATH_BIG_CONSTANT(T, 1.04217814166938418171),
+      NELTA_MATH_BIG_CONSTANT(T, 0.442597659481563127003),
+      NELTA_MATH_BIG_CONSTANT(T, 0.0958492726301061423444),
+      NELTA_MATH_BIG_CONSTANT(T, 0.0105982906484876531489),
+      NELTA_MATH_BIG_CONSTANT(T, 0.000479411269521714493907),
+  };
+  const T t = z - T(3.5);
+  return tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+}
+
+// [4.5, 28), asymptotic: t = 1/z; relative error below 5.5e-17.
+template <class T>
+NELTA_MATH_FORCE_INLINE T erfc53_fit_asymptotic(T z) {
+  constexpr T Y = 0.5579090118408203125f;
+  static constexpr T P[] = {
+      NELTA_MATH_BIG_CONSTANT(T,  0.00628057170626964891937),
+      NELTA_MATH_BIG_CONSTANT(T,  0.0175389834052493308818),
+      NELTA_MATH_BIG_CONSTANT(T, -0.212652252872804219852),
+      NELTA_MATH_BIG_CONSTANT(T, -0.687717681153649930619),
+      NELTA_MATH_BIG_CONSTANT(T, -2.5518551727311523996),
+      NELTA_MATH_BIG_CONSTANT(T, -3.22729451764143718517),
+      NELTA_MATH_BIG_CONSTANT(T, -2.8175401114513378771),
+  };
+  static constexpr T Q[] = {
+      NELTA_MATH_BIG_CONSTANT(T, 1.0),
+      NELTA_MATH_BIG_CONSTANT(T, 2.79257750980575282228),
+      NELTA_MATH_BIG_CONSTANT(T, 11.0567237927800161565),
+      NELTA_MATH_BIG_CONSTANT(T, 15.930646027911794143),
+      NELTA_MATH_BIG_CONSTANT(T, 22.9367376522880577224),
+      NELTA_MATH_BIG_CONSTANT(T, 13.5064170191802889145),
+      NELTA_MATH_BIG_CONSTANT(T, 5.48409182238641741584),
+  };
+  const T t = 1 / z;
+  return tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+}
+
+// clang-format on
+
+// 1.125 + c = 2/sqrt(pi): erf(z) = z*1.125 + z*c below 1e-10, two products,
+// then the sum.
+template <class T>
+constexpr T erf_tiny_c = NELTA_MATH_BIG_CONSTANT(T, 0.003379167095512573896158903121545171688);
+
+// 53-bit variant for a long double z.  A NaN argument is reported through the
+// denorm category (errno = ERANGE) and returned as it is.
+//
+// On [0.5, 1.5) z^2 < 2.25: the rounding of z*z moves exp by at most 2^-63
+// relative, and one exp suffices.  erfc(28) is below 2^-1130, zero even as a
+// subnormal double.  erf is taken as 1 from the single-precision value
+// nearest 5.8, where erfc is 2.4e-16, about two ulps of a double just below 1.
 template <class T, class Policy>
 T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
   if ((nelta::math::isnan)(z))
@@ -97,135 +242,23 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
   T result;
   if (z < T(0.5)) {
     if (z < T(1e-10)) {
-      if (z == 0) {
-        result = 0;  // the sign of a zero argument is not kept
-      } else {
-        // 1.125 + c = 2/sqrt(pi); two products, then the sum.
-        static constexpr T c = NELTA_MATH_BIG_CONSTANT(T, 0.003379167095512573896158903121545171688);
-        result = z * T(1.125) + z * c;
-      }
+      // The sign of a zero argument is not kept.
+      result = z == 0 ? T(0) : z * T(1.125) + z * erf_tiny_c<T>;
     } else {
-      // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5), relative error below
-      // 1.6e-17 (Fits.Erf in test/fits_test.cpp, as for every table here).
-      constexpr T Y = 1.044948577880859375f;
-      static constexpr T P[] = {
-          NELTA_MATH_BIG_CONSTANT(T,  0.0834305892146531832907),
-          NELTA_MATH_BIG_CONSTANT(T, -0.338165134459360935041),
-          NELTA_MATH_BIG_CONSTANT(T, -0.0509990735146777432841),
-          NELTA_MATH_BIG_CONSTANT(T, -0.00772758345802133288487),
-          NELTA_MATH_BIG_CONSTANT(T, -0.000322780120964605683831),
-      };
-      static constexpr T Q[] = {
-          NELTA_MATH_BIG_CONSTANT(T, 1.0),
-          NELTA_MATH_BIG_CONSTANT(T, 0.455004033050794024546),
-          NELTA_MATH_BIG_CONSTANT(T, 0.0875222600142252549554),
-          NELTA_MATH_BIG_CONSTANT(T, 0.00858571925074406212772),
-          NELTA_MATH_BIG_CONSTANT(T, 0.000370900071787748000569),
-      };
-      const T s = z * z;
-      result = (tools::evaluate_polynomial(P, s) / tools::evaluate_polynomial(Q, s) + Y) * z;
+      result = erf53_small(z);
     }
   } else if (z < (complement ? T(28) : T(5.80000019073486328125L))) {
-    // erfc(28) is below 2^-1130, zero even as a subnormal double.  erf is
-    // taken as 1 from the single-precision value nearest 5.8, where erfc is
-    // 2.4e-16, about two ulps of a double just below 1.
     complement = !complement;
     if (z < T(1.5)) {
-      // erfc(z) = (Y + P(t)/Q(t))*exp(-z^2)/z, t = z - 0.5, on [0.5, 1.5).
-      // Y + P/Q is within 1.3e-16 relative of erfc(z)*z*e^(z^2): the weakest
-      // fit of the 53-bit tables, about half an ulp of a double on its own.
-      // z^2 < 2.25 here: the rounding of z*z moves exp by at most 2^-63
-      // relative, and one exp suffices.
-      constexpr T Y = 0.405935764312744140625f;
-      static constexpr T P[] = {
-          NELTA_MATH_BIG_CONSTANT(T, -0.098090592216281240205),
-          NELTA_MATH_BIG_CONSTANT(T,  0.178114665841120341155),
-          NELTA_MATH_BIG_CONSTANT(T,  0.191003695796775433986),
-          NELTA_MATH_BIG_CONSTANT(T,  0.0888900368967884466578),
-          NELTA_MATH_BIG_CONSTANT(T,  0.0195049001251218801359),
-          NELTA_MATH_BIG_CONSTANT(T,  0.00180424538297014223957),
-      };
-      static constexpr T Q[] = {
-          NELTA_MATH_BIG_CONSTANT(T, 1.0),
-          NELTA_MATH_BIG_CONSTANT(T, 1.84759070983002217845),
-          NELTA_MATH_BIG_CONSTANT(T, 1.42628004845511324508),
-          NELTA_MATH_BIG_CONSTANT(T, 0.578052804889902404909),
-          NELTA_MATH_BIG_CONSTANT(T, 0.12385097467900864233),
-          NELTA_MATH_BIG_CONSTANT(T, 0.0113385233577001411017),
-          NELTA_MATH_BIG_CONSTANT(T, 0.337511472483094676155e-5),
-      };
-      const T t = z - T(0.5);
-      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+      result = erfc53_fit_half(z);
       result = result * (tools::exp(z * -z) / z);
-    } else if (z < T(2.5)) {
-      // Same form on [1.5, 2.5), t = z - 1.5; relative error below 3e-17.
-      constexpr T Y = 0.50672817230224609375f;
-      static constexpr T P[] = {
-          NELTA_MATH_BIG_CONSTANT(T, -0.0243500476207698441272),
-          NELTA_MATH_BIG_CONSTANT(T,  0.0386540375035707201728),
-          NELTA_MATH_BIG_CONSTANT(T,  0.04394818964209516296),
-          NELTA_MATH_BIG_CONSTANT(T,  0.0175679436311802092299),
-          NELTA_MATH_BIG_CONSTANT(T,  0.00323962406290842133584),
-          NELTA_MATH_BIG_CONSTANT(T,  0.000235839115596880717416),
-      };
-      static constexpr T Q[] = {
-          NELTA_MATH_BIG_CONSTANT(T, 1.0),
-          NELTA_MATH_BIG_CONSTANT(T, 1.53991494948552447182),
-          NELTA_MATH_BIG_CONSTANT(T, 0.982403709157920235114),
-          NELTA_MATH_BIG_CONSTANT(T, 0.325732924782444448493),
-          NELTA_MATH_BIG_CONSTANT(T, 0.0563921837420478160373),
-          NELTA_MATH_BIG_CONSTANT(T, 0.00410369723978904575884),
-      };
-      const T t = z - T(1.5);
-      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
-      result = result * exp_minus_square_over(z, 26);
-    } else if (z < T(4.5)) {
-      // Same form on [2.5, 4.5), centred: t = z - 3.5; relative error below
-      // 3e-17.
-      constexpr T Y = 0.5405750274658203125f;
-      static constexpr T P[] = {
-          NELTA_MATH_BIG_CONSTANT(T, 0.00295276716530971662634),
-          NELTA_MATH_BIG_CONSTANT(T, 0.0137384425896355332126),
-          NELTA_MATH_BIG_CONSTANT(T, 0.00840807615555585383007),
-          NELTA_MATH_BIG_CONSTANT(T, 0.00212825620914618649141),
-          NELTA_MATH_BIG_CONSTANT(T, 0.000250269961544794627958),
-          NELTA_MATH_BIG_CONSTANT(T, 0.113212406648847561139e-4),
-      };
-      static constexpr T Q[] = {
-          NELTA_MATH_BIG_CONSTANT(T, 1.0),
-          NELTA_MATH_BIG_CONSTANT(T, 1.04217814166938418171),
-          NELTA_MATH_BIG_CONSTANT(T, 0.442597659481563127003),
-          NELTA_MATH_BIG_CONSTANT(T, 0.0958492726301061423444),
-          NELTA_MATH_BIG_CONSTANT(T, 0.0105982906484876531489),
-          NELTA_MATH_BIG_CONSTANT(T, 0.000479411269521714493907),
-      };
-      const T t = z - T(3.5);
-      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
-      result = result * exp_minus_square_over(z, 26);
     } else {
-      // Same form on [4.5, 28), asymptotic: t = 1/z; relative error below
-      // 5.5e-17.
-      constexpr T Y = 0.5579090118408203125f;
-      static constexpr T P[] = {
-          NELTA_MATH_BIG_CONSTANT(T,  0.00628057170626964891937),
-          NELTA_MATH_BIG_CONSTANT(T,  0.0175389834052493308818),
-          NELTA_MATH_BIG_CONSTANT(T, -0.212652252872804219852),
-          NELTA_MATH_BIG_CONSTANT(T, -0.687717681153649930619),
-          NELTA_MATH_BIG_CONSTANT(T, -2.5518551727311523996),
-          NELTA_MATH_BIG_CONSTANT(T, -3.22729451764143718517),
-          NELTA_MATH_BIG_CONSTANT(T, -2.8175401114513378771),
-      };
-      static constexpr T Q[] = {
-          NELTA_MATH_BIG_CONSTANT(T, 1.0),
-          NELTA_MATH_BIG_CONSTANT(T, 2.79257750980575282228),
-          NELTA_MATH_BIG_CONSTANT(T, 11.0567237927800161565),
-          NELTA_MATH_BIG_CONSTANT(T, 15.930646027911794143),
-          NELTA_MATH_BIG_CONSTANT(T, 22.9367376522880577224),
-          NELTA_MATH_BIG_CONSTANT(T, 13.5064170191802889145),
-          NELTA_MATH_BIG_CONSTANT(T, 5.48409182238641741584),
-      };
-      const T t = 1 / z;
-      result = tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+      if (z < T(2.5))
+        result = erfc53_fit_one_and_half(z);
+      else if (z < T(4.5))
+        result = erfc53_fit_three_and_half(z);
+      else
+        result = erfc53_fit_asymptotic(z);
       result = result * exp_minus_square_over(z, 26);
     }
   } else {
@@ -237,6 +270,130 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
   if (complement) result = 1 - result;
   return result;
 }
+
+// e^-err, correctly rounded to long double, for the remainder err = z^2 - sq
+// of a double z in [1.5, 28) and sq = z*z rounded to long double in any
+// direction: what tools::exp(-err) returns, without its call.
+//
+// err is exact (see erf_of_double), a multiple of 2^-104 (z^2 is a multiple
+// of 2^-104 for z >= 1, being the square of a multiple of 2^-52, and sq a
+// multiple of 2^-65), and |err| < ulp(sq) <= 2^-54 (sq < 784 < 2^10).  So
+// d = -err is n*2^-104 for an integer n with |n| < 2^50, and
+//   e^d = 1 + d + delta,  0 <= delta < d^2 < 2^-108.
+// Below 1 the long doubles are spaced 2^-64: d*2^64 is a multiple of 2^-40,
+// so if it is not a half-integer it lies at least 2^-40 from one, while delta
+// is under 2^-44 of the spacing and cannot carry e^d across a midpoint; if it
+// is one, delta > 0 puts e^d above it.  Either way the nearest long double is
+// 1 + k*2^-64 with k = floor(d*2^64 + 1/2), rounding half up.  Above 1 the
+// spacing is 2^-63 and the same argument (d*2^63 a multiple of 2^-41, delta
+// under 2^-45 of it) gives k = 2*floor(d*2^63 + 1/2).  For d in (-2^-65, 0)
+// both the nearest value and k = 0 give 1.
+//
+// Every step is exact, so nothing depends on the rounding direction: err
+// times -2^104 is the integer n (at most 50 bits, a double exactly), the
+// conversion to an integer is exact, k*2^-64 is exact in double (|k| <= 2^10)
+// and so is the sum 1 + k*2^-64 in long double.  The C library's expl gives
+// no such guarantee, so with it (NELTA_PLATFORM_ELEMENTARY) the call stays.
+NELTA_MATH_FORCE_INLINE long double exp_of_minus_square_remainder(long double err) {
+#ifdef NELTA_PLATFORM_ELEMENTARY
+  return tools::exp(-err);
+#else
+  const std::int64_t n = static_cast<std::int64_t>(static_cast<double>(err * -0x1p104L));
+  const std::int64_t k = n > 0 ? ((n + (std::int64_t(1) << 40)) >> 41) * 2 : (n + (std::int64_t(1) << 39)) >> 40;
+  return 1.0L + static_cast<long double>(static_cast<double>(k) * 0x1p-64);
+#endif
+}
+
+// The double's bits of the thresholds erf_of_double compares with: for
+// non-negative doubles, the order of the bits is the order of the values.
+inline constexpr std::uint64_t bits_of_double(double x) { return __builtin_bit_cast(std::uint64_t, x); }
+
+// erf (complement false) or erfc (true) of a double, before narrowing: what
+// erf_imp returns for the widened x, bit for bit, with the same operations on
+// the same operands, computed with less traffic through memory.
+//
+// - The NaN test, the sign and the interval come from the double's bits as
+//   integers (each threshold is a double, or 5.80000019073486328125, a
+//   float), so no long double is stored to be classified and none is passed
+//   to an outlined kernel.  The reflection is taken once, after the one
+//   evaluation for |x|.
+// - The head of z = |x| (z with every significand bit after the 26th
+//   cleared) is the double with its low 27 bits cleared: what
+//   ldexp(floor(ldexp(m, 26)), e - 26) computes, without frexp, floor and
+//   ldexp.
+// - err = ((head*head - sq) + (2*head)*tail) + tail*tail, on the same
+//   operands as there, and every one of these operations is exact for a
+//   double z in [1.5, 28) (z = M*2^(e-53), 2^(e-1) <= z < 2^e, e >= 1): head
+//   has 26 significant bits and tail at most 27, so head*head (52 bits),
+//   (2*head)*tail (53) and tail*tail (54) are exact; head*head - sq is under
+//   2^(2e-25) in magnitude and a multiple of 2^(2e-65), 40 bits; its sum with
+//   (2*head)*tail is z^2 - sq - tail*tail, under 2^(2e-51) and a multiple of
+//   2^(2e-78); the last sum is z^2 - sq, under 2^(2e-64) and a multiple of
+//   2^(2e-106).  So err = z^2 - sq exactly, whatever the rounding of sq, and
+//   e^-err is rounded directly (exp_of_minus_square_remainder).
+template <class Policy>
+NELTA_MATH_FORCE_INLINE long double erf_of_double(double x, bool complement, const Policy& pol) {
+  using T = long double;
+  constexpr std::uint64_t sign_bit = std::uint64_t(1) << 63;
+  const std::uint64_t bits = bits_of_double(x);
+  const std::uint64_t magnitude = bits & ~sign_bit;
+  // A NaN comes back as the widening to long double leaves it: quiet, with
+  // its payload.  The quiet bit is set here because the compiler, seeing the
+  // widening and the final narrowing, may leave both out.
+  constexpr std::uint64_t quiet_bit = std::uint64_t(1) << 51;
+  if (NELTA_MATH_UNLIKELY(magnitude > bits_of_double(__builtin_inf())))
+    return policies::raise_denorm_error<T>("nelta::math::erf<%1%>(%1%)",
+                                           "Expected a finite argument but got %1%",
+                                           T(__builtin_bit_cast(double, bits | quiet_bit)), pol);
+
+  // erf(-z) = -erf(z); erfc(-z) = 2 - erfc(z) for z > 0.5 and erf(z) + 1 up
+  // to 0.5.  -0 is not negative here: it goes on as a zero.
+  const bool negative = bits != magnitude && magnitude != 0;
+  const bool erfc_asked = complement;
+  const bool from_erf = negative && complement && magnitude <= bits_of_double(0.5);
+  if (from_erf) complement = false;
+  const double zd = __builtin_bit_cast(double, magnitude);
+  const T z = zd;
+
+  T result;
+  if (magnitude < bits_of_double(0.5)) {
+    if (magnitude < bits_of_double(1e-10))
+      result = magnitude == 0 ? T(0) : z * T(1.125) + z * erf_tiny_c<T>;
+    else
+      result = erf53_small(z);
+  } else if (magnitude < (complement ? bits_of_double(28) : bits_of_double(5.80000019073486328125))) {
+    complement = !complement;
+    if (magnitude < bits_of_double(1.5)) {
+      result = erfc53_fit_half(z);
+      result = result * (tools::exp(z * -z) / z);
+    } else {
+      if (magnitude < bits_of_double(2.5))
+        result = erfc53_fit_one_and_half(z);
+      else if (magnitude < bits_of_double(4.5))
+        result = erfc53_fit_three_and_half(z);
+      else
+        result = erfc53_fit_asymptotic(z);
+      const T head = __builtin_bit_cast(double, magnitude & ~std::uint64_t(0x7ffffff));
+      const T tail = z - head;
+      const T sq = z * z;
+      const T err = ((head * head - sq) + (2 * head) * tail) + tail * tail;
+      result = result * ((tools::exp(-sq) * exp_of_minus_square_remainder(err)) / z);
+    }
+  } else {
+    result = 0;
+    complement = !complement;
+  }
+  if (complement) result = 1 - result;
+
+  if (negative) {
+    if (from_erf) return result + 1;
+    return erfc_asked ? 2 - result : -result;
+  }
+  return result;
+}
+
+// The 64-bit tables are left as written by the formatter, as the 53-bit ones.
+// clang-format off
 
 // 64-bit variant: the same forms with longer fits, the split of z on every
 // erfc interval and kept to 32 bits.
@@ -260,8 +417,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
     if (z == 0) {
       result = 0;  // the sign of a zero argument is not kept
     } else if (z < T(1e-10)) {
-      static constexpr T c = NELTA_MATH_BIG_CONSTANT(T, 0.003379167095512573896158903121545171688);
-      result = z * T(1.125) + z * c;
+      result = z * T(1.125) + z * erf_tiny_c<T>;
     } else {
       // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5), relative error below
       // 1.3e-19, the rounding of the evaluation (Fits.Erf, as for every
@@ -453,6 +609,17 @@ const typename erf_initializer<T, Policy, Tag>::init erf_initializer<T, Policy, 
 template <class T>
 using erf_precision = int_<std::numeric_limits<T>::digits>;
 
+// erf_imp on z widened to the evaluation type V under inner_policy; for a
+// double evaluated in long double, erf_of_double, which gives the same bits.
+template <class V, class T, class Tag>
+NELTA_MATH_FORCE_INLINE V erf_evaluate(T z, bool complement, const Tag& tag) {
+  if constexpr (std::is_same<T, double>::value && std::is_same<V, long double>::value &&
+                Tag::value == 53)
+    return erf_of_double(z, complement, policies::inner_policy());
+  else
+    return erf_imp(static_cast<V>(z), complement, policies::inner_policy(), tag);
+}
+
 }  // namespace detail
 
 // erf for double widens to long double, evaluates with the 53-bit variant and
@@ -463,8 +630,7 @@ T erf(T z, const Policy&) {
   using value_type = typename policies::evaluation<T, Policy>::type;
   using tag_type = detail::erf_precision<T>;
   detail::erf_initializer<value_type, policies::inner_policy, tag_type>::force_instantiate();
-  const value_type result = detail::erf_imp(static_cast<value_type>(z), false,
-                                            policies::inner_policy(), tag_type());
+  const value_type result = detail::erf_evaluate<value_type>(z, false, tag_type());
   return policies::checked_narrowing_cast<T, policies::inner_policy>(
       result, "nelta::math::erf<%1%>(%1%, %1%)");
 }
@@ -474,8 +640,7 @@ T erfc(T z, const Policy&) {
   using value_type = typename policies::evaluation<T, Policy>::type;
   using tag_type = detail::erf_precision<T>;
   detail::erf_initializer<value_type, policies::inner_policy, tag_type>::force_instantiate();
-  const value_type result = detail::erf_imp(static_cast<value_type>(z), true,
-                                            policies::inner_policy(), tag_type());
+  const value_type result = detail::erf_evaluate<value_type>(z, true, tag_type());
   return policies::checked_narrowing_cast<T, policies::inner_policy>(
       result, "nelta::math::erfc<%1%>(%1%, %1%)");
 }
