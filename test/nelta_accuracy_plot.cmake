@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # nelta-accuracy --plot makes one PNG per function: cbrt's three regions give
-# one row of three 600x400 panels.
+# one row of three 600x400 panels, each drawn from binned errors.
 #
 #   cmake -DACCURACY=path/to/nelta-accuracy -DWORK=scratch-dir -P nelta_accuracy_plot.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -21,4 +21,40 @@ string(SUBSTRING "${header}" 32 8 width)
 string(SUBSTRING "${header}" 40 8 height)
 if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width STREQUAL "00000708" OR NOT height STREQUAL "00000190")
   message(FATAL_ERROR "${png}: signature ${signature}, width 0x${width}, height 0x${height}; expected 1800x400")
+endif()
+
+# What goes to gnuplot, through a stand-in on the PATH that keeps it: per
+# panel and side, the least and the most error in each of at most 200 bins,
+# not a line per sample (at 10^6 samples the panels were solid blocks).
+set(recorder ${WORK}/recorder)
+file(MAKE_DIRECTORY ${recorder})
+file(WRITE ${recorder}/gnuplot "#!/bin/sh\ncat > '${WORK}/script.gp'\n")
+file(CHMOD ${recorder}/gnuplot PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PATH=${recorder}:$ENV{PATH}
+    ${ACCURACY} --function cbrt --samples 3000 --quick --plot ${WORK}/recorded
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nelta-accuracy --plot with the recorder: exit ${rc}\n${err}")
+endif()
+file(STRINGS ${WORK}/script.gp script)
+set(block "")
+set(blocks 0)
+foreach(line IN LISTS script)
+  if(line MATCHES "^\\$side[01] << EOD$")
+    set(block 0)
+  elseif(line STREQUAL "EOD")
+    if(block GREATER 200)
+      message(SEND_ERROR "a data block of ${block} lines for gnuplot")
+    endif()
+    math(EXPR blocks "${blocks} + 1")
+    set(block "")
+  elseif(NOT block STREQUAL "")
+    if(NOT line MATCHES "^[-0-9.e+]+ -?[0-9.e+-]+ -?[0-9.e+-]+$")
+      message(SEND_ERROR "not a bin (x, least, most): ${line}")
+    endif()
+    math(EXPR block "${block} + 1")
+  endif()
+endforeach()
+if(NOT blocks EQUAL 6)
+  message(SEND_ERROR "${blocks} data blocks for cbrt's three panels of two sides")
 endif()

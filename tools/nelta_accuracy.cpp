@@ -40,11 +40,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "command_line.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tr1.h"
 #include "oracle.hpp"
 #include "splitmix64.hpp"
 #include "ulp_bounds.hpp"
+#include "ulp_error.hpp"
 
 namespace {
 
@@ -368,6 +370,8 @@ struct function_spec {
   int digits;
   int arity;
   long double (*compute)(const point&);
+  // The C library's function of the same name, measured beside it.
+  long double (*libc)(const point&);
   void (*reference)(exact&, const point&);
   // The largest error, in ulps of the exact value, that the run accepts
   // unless a region sets its own, and the smallest share of correctly
@@ -381,6 +385,8 @@ struct function_spec {
   // `absolute`, the largest absolute error where |result| < 1 follows.
   const char* note = nullptr;
   bool absolute = false;
+  // One of the library's own elementary functions, which are not exported.
+  bool elementary = false;
 };
 
 template <double (*F)(double)>
@@ -400,7 +406,14 @@ void reference_binary(exact& out, const point& p) {
   nelta_test::evaluate(out, R, p.x, p.y);
 }
 
-template <double (*F)(double), nelta_test::mpfr_unary R>
+// The C library's lgamma without the global signgam it writes, which the
+// measuring threads would share.
+double libc_lgamma(double x) {
+  int sign;
+  return lgamma_r(x, &sign);
+}
+
+template <double (*F)(double), double (*G)(double), nelta_test::mpfr_unary R>
 function_spec double_unary(const char* name, bool (*in_domain)(long double),
                            std::vector<region> (*regions)(), const char* note = nullptr,
                            bool absolute = false) {
@@ -409,6 +422,7 @@ function_spec double_unary(const char* name, bool (*in_domain)(long double),
           53,
           1,
           &call_double<F>,
+          &call_double<G>,
           &reference_unary<R>,
           b.ulps,
           b.correctly_rounded_percent,
@@ -418,7 +432,7 @@ function_spec double_unary(const char* name, bool (*in_domain)(long double),
           absolute};
 }
 
-template <double (*F)(double, double), nelta_test::mpfr_binary R>
+template <double (*F)(double, double), double (*G)(double, double), nelta_test::mpfr_binary R>
 function_spec double_binary(const char* name, std::vector<region> (*regions)(),
                             const char* note = nullptr) {
   const nelta_test::accuracy_bound& b = nelta_test::bound_for(name);
@@ -426,6 +440,7 @@ function_spec double_binary(const char* name, std::vector<region> (*regions)(),
           53,
           2,
           &call_double2<F>,
+          &call_double2<G>,
           &reference_binary<R>,
           b.ulps,
           b.correctly_rounded_percent,
@@ -578,48 +593,78 @@ long double call_long(const point& p) {
   return F(p.x);
 }
 long double call_pow(const point& p) { return nelta::math::tools::pow(p.x, p.y); }
+long double call_libc_pow(const point& p) { return ::powl(p.x, p.y); }
 
-template <long double (*F)(long double), nelta_test::mpfr_unary R>
+template <long double (*F)(long double), long double (*G)(long double), nelta_test::mpfr_unary R>
 function_spec long_unary(const char* name, bool (*in_domain)(long double),
                          std::vector<region> (*regions)()) {
   const nelta_test::accuracy_bound& b = nelta_test::bound_for(name);
-  return {
-      name, 64, 1, &call_long<F>, &reference_unary<R>, b.ulps, b.correctly_rounded_percent,
-      in_domain, regions};
+  return {name,
+          64,
+          1,
+          &call_long<F>,
+          &call_long<G>,
+          &reference_unary<R>,
+          b.ulps,
+          b.correctly_rounded_percent,
+          in_domain,
+          regions};
+}
+
+// The library's own elementary functions, shown in a table of their own.
+function_spec elementary(function_spec f) {
+  f.elementary = true;
+  return f;
 }
 #endif
 
+// The C library's functions through pointers of their exact types, so that
+// the compiler calls them rather than a builtin.
+using unary = double (*)(double);
+using binary = double (*)(double, double);
+using unary_long = long double (*)(long double);
+
 const function_spec functions[] = {
-    double_unary<&nelta_acosh, &mpfr_acosh>("acosh", &from_one, &acosh_regions),
-    double_unary<&nelta_asinh, &mpfr_asinh>("asinh", &anywhere, &asinh_regions),
-    double_unary<&nelta_atanh, &mpfr_atanh>("atanh", &inside_one, &atanh_regions),
-    double_unary<&nelta_cbrt, &mpfr_cbrt>("cbrt", &anywhere, &cbrt_regions),
-    double_unary<&nelta_erf, &mpfr_erf>(
+    double_unary<&nelta_acosh, unary(&::acosh), &mpfr_acosh>("acosh", &from_one, &acosh_regions),
+    double_unary<&nelta_asinh, unary(&::asinh), &mpfr_asinh>("asinh", &anywhere, &asinh_regions),
+    double_unary<&nelta_atanh, unary(&::atanh), &mpfr_atanh>("atanh", &inside_one,
+                                                             &atanh_regions),
+    double_unary<&nelta_cbrt, unary(&::cbrt), &mpfr_cbrt>("cbrt", &anywhere, &cbrt_regions),
+    double_unary<&nelta_erf, unary(&::erf), &mpfr_erf>(
         "erf", &anywhere, &erf_regions,
         "exactly 1 from 5.8000001907 on, where 1 - erf(x) is still about 2 ulp of the "
         "double below 1"),
-    double_unary<&nelta_erfc, &mpfr_erfc>(
+    double_unary<&nelta_erfc, unary(&::erfc), &mpfr_erfc>(
         "erfc", &anywhere, &erfc_regions,
         "the approximations for double results err by up to about 1 ulp before the "
         "final rounding"),
-    double_unary<&nelta_expm1, &mpfr_expm1>("expm1", &anywhere, &expm1_regions),
-    double_binary<&nelta_hypot, &mpfr_hypot>("hypot", &hypot_regions,
-                                             "x·sqrt(1 + (y/x)²) in double, five roundings"),
-    double_unary<&nelta_lgamma, &nelta_test::mpfr_lgamma_abs>(
+    double_unary<&nelta_expm1, unary(&::expm1), &mpfr_expm1>("expm1", &anywhere, &expm1_regions),
+    double_binary<&nelta_hypot, binary(&::hypot), &mpfr_hypot>(
+        "hypot", &hypot_regions, "x·sqrt(1 + (y/x)²) in double, five roundings"),
+    double_unary<&nelta_lgamma, &libc_lgamma, &nelta_test::mpfr_lgamma_abs>(
         "lgamma", &not_a_pole, &lgamma_regions,
         "tiny result of larger terms near its negative zeros", true),
-    double_unary<&nelta_log1p, &mpfr_log1p>("log1p", &above_minus_one, &log1p_regions),
-    double_unary<&nelta_tgamma, &mpfr_gamma>("tgamma", &not_a_pole, &tgamma_regions),
+    double_unary<&nelta_log1p, unary(&::log1p), &mpfr_log1p>("log1p", &above_minus_one,
+                                                             &log1p_regions),
+    double_unary<&nelta_tgamma, unary(&::tgamma), &mpfr_gamma>("tgamma", &not_a_pole,
+                                                               &tgamma_regions),
 #ifndef NELTA_PLATFORM_ELEMENTARY
-    long_unary<&nelta::math::tools::exp, &mpfr_exp>("expl", &anywhere, &expl_regions),
-    long_unary<&nelta::math::tools::log, &mpfr_log>("logl", &anywhere, &logl_regions),
-    long_unary<static_cast<long double (*)(long double)>(&nelta::math::tools::log1p), &mpfr_log1p>(
-        "log1pl", &above_minus_one, &log1pl_regions),
-    {"powl", 64, 2, &call_pow, &reference_binary<&mpfr_pow>, nelta_test::bound_for("powl").ulps,
-     nelta_test::bound_for("powl").correctly_rounded_percent, &positive, &powl_regions},
-    long_unary<&nelta::math::tools::sin, &mpfr_sin>("sinl", &anywhere, &sinl_regions),
-    double_unary<static_cast<double (*)(double)>(&nelta::math::tools::log1p), &mpfr_log1p>(
-        "log1p-double", &above_minus_one, &log1p_regions),
+    elementary(long_unary<&nelta::math::tools::exp, unary_long(&::expl), &mpfr_exp>(
+        "expl", &anywhere, &expl_regions)),
+    elementary(long_unary<&nelta::math::tools::log, unary_long(&::logl), &mpfr_log>(
+        "logl", &anywhere, &logl_regions)),
+    elementary(long_unary<static_cast<long double (*)(long double)>(&nelta::math::tools::log1p),
+                          unary_long(&::log1pl), &mpfr_log1p>("log1pl", &above_minus_one,
+                                                              &log1pl_regions)),
+    elementary({"powl", 64, 2, &call_pow, &call_libc_pow, &reference_binary<&mpfr_pow>,
+                nelta_test::bound_for("powl").ulps,
+                nelta_test::bound_for("powl").correctly_rounded_percent, &positive,
+                &powl_regions}),
+    elementary(long_unary<&nelta::math::tools::sin, unary_long(&::sinl), &mpfr_sin>(
+        "sinl", &anywhere, &sinl_regions)),
+    elementary(double_unary<static_cast<double (*)(double)>(&nelta::math::tools::log1p),
+                            unary(&::log1p), &mpfr_log1p>("log1p-double", &above_minus_one,
+                                                          &log1p_regions)),
 #endif
 };
 
@@ -636,9 +681,34 @@ struct sample_set {
   std::vector<int> region_of;
 };
 
-sample_set samples_for(const function_spec& f, long n) {
+bool takes(const function_spec& f, const point& p) {
+  return f.in_domain(p.x) && std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// A range of the user's own in place of the function's regions: x, and y
+// for a function of two arguments, uniform on [lo, hi], held to the error
+// the library promises for every argument.
+region own_range(const function_spec& f, double lo, double hi) {
+  region r = uniform(1, lo, hi);
+  if (f.arity == 2) {
+    r.what = "x, y uniform on [" + num(lo) + ", " + num(hi) + "]";
+    r.draw = [=](generator& g) { return point{g.uniform(lo, hi), g.uniform(lo, hi)}; };
+  }
+  r.bound = nelta_test::bound_for(f.name).promised_ulps;
+  return r;
+}
+
+// Whether a region draws any argument in the function's domain.
+bool reaches_domain(const function_spec& f, const region& r) {
   generator g(seed_of(f.name));
-  sample_set set{f.regions(), {}, {}};
+  for (int tries = 0; tries < 1000; ++tries)
+    if (takes(f, r.draw(g))) return true;
+  return false;
+}
+
+sample_set samples_for(const function_spec& f, std::vector<region> regions, long n) {
+  generator g(seed_of(f.name));
+  sample_set set{std::move(regions), {}, {}};
   double total = 0;
   for (const region& r : set.regions) total += r.weight;
   set.points.reserve(n);
@@ -650,8 +720,7 @@ sample_set samples_for(const function_spec& f, long n) {
     const long upto = k + 1 == set.regions.size() ? n : std::lround(share * n);
     for (; drawn < upto; ++drawn) {
       point p = r.draw(g);
-      for (int tries = 1; !f.in_domain(p.x) || !std::isfinite(p.x) || !std::isfinite(p.y);
-           ++tries) {
+      for (int tries = 1; !takes(f, p); ++tries) {
         if (tries == 1000) {
           std::fprintf(stderr, "nelta-accuracy: %s: region '%s' draws nothing in the domain\n",
                        f.name, r.what.c_str());
@@ -706,22 +775,28 @@ bool correctly_rounded(const function_spec& f, long double got, const exact& val
                               : got == expected && std::signbit(got) == std::signbit(expected);
 }
 
-// The error in ulps of the exact value; where the exact value rounds to an
-// infinity, that infinity is the right result and has no error.
-double error_of(const function_spec& f, long double got, const exact& value) {
-  if (std::isinf(rounded(f, value)) && got == rounded(f, value)) return 0;
-  return f.digits == 53 ? nelta_test::ulp_error(double(got), value)
-                        : nelta_test::ulp_error(got, value);
+// The error in ulps of the exact value, signed: positive where the result
+// is above it.
+double signed_error_of(const function_spec& f, long double got, const exact& value) {
+  const double size = f.digits == 53 ? nelta_tools::result_error(double(got), value)
+                                     : nelta_tools::result_error(got, value);
+  return mpfr_cmp_ld(value.get(), got) > 0 ? -size : size;
 }
 
 bool stderr_is_terminal() { return isatty(STDERR_FILENO); }
 
-// Every sample's outcome, in sample order, and the totals.
-struct measured {
+// The outcome of one implementation, the library's or the C library's, on a
+// sample set: every sample's result and signed error, in sample order, and
+// the totals.
+struct outcomes {
   stats total;
   std::vector<stats> by_region;
   std::vector<double> err;
   std::vector<long double> got;
+};
+
+struct measured {
+  outcomes nelta, libc;
   std::vector<std::array<char, 40>> exact_text;  // only for --dump
 };
 
@@ -731,10 +806,12 @@ measured measure_samples(const function_spec& f, const sample_set& set, int jobs
                          bool texts) {
   const long n = long(set.points.size());
   measured m;
-  m.err.resize(n);
-  m.got.resize(n);
+  for (outcomes* o : {&m.nelta, &m.libc}) {
+    o->err.resize(n);
+    o->got.resize(n);
+  }
   if (texts) m.exact_text.resize(n);
-  std::vector<char> cr(n);
+  std::vector<char> cr(n), libc_cr(n);
   std::vector<double> absolute(n);
   constexpr long stretch = 512;
   const long stretches = (n + stretch - 1) / stretch;
@@ -745,9 +822,13 @@ measured measure_samples(const function_spec& f, const sample_set& set, int jobs
       for (long i = s * stretch; i < std::min(n, (s + 1) * stretch); ++i) {
         f.reference(value, set.points[i]);
         const long double got = f.compute(set.points[i]);
-        m.got[i] = got;
-        m.err[i] = error_of(f, got, value);
+        m.nelta.got[i] = got;
+        m.nelta.err[i] = signed_error_of(f, got, value);
         cr[i] = correctly_rounded(f, got, value);
+        const long double theirs = f.libc(set.points[i]);
+        m.libc.got[i] = theirs;
+        m.libc.err[i] = signed_error_of(f, theirs, value);
+        libc_cr[i] = correctly_rounded(f, theirs, value);
         const long double near = mpfr_get_ld(value.get(), MPFR_RNDN);
         if (std::fabs(near) < 1 && std::isfinite(got)) absolute[i] = double(std::fabs(got - near));
         if (texts)
@@ -774,42 +855,82 @@ measured measure_samples(const function_spec& f, const sample_set& set, int jobs
   if (progress)
     std::fprintf(stderr, "nelta-accuracy: %-6s %ld samples in %.1f s\n", f.name, n, seconds());
 
-  m.by_region.resize(set.regions.size());
+  for (outcomes* o : {&m.nelta, &m.libc}) o->by_region.resize(set.regions.size());
   for (long i = 0; i < n; ++i) {
-    m.total.add(m.err[i], cr[i], set.points[i], absolute[i]);
-    m.by_region[set.region_of[i]].add(m.err[i], cr[i], set.points[i], absolute[i]);
+    const point& p = set.points[i];
+    const int k = set.region_of[i];
+    m.nelta.total.add(std::fabs(m.nelta.err[i]), cr[i], p, absolute[i]);
+    m.nelta.by_region[k].add(std::fabs(m.nelta.err[i]), cr[i], p, absolute[i]);
+    m.libc.total.add(std::fabs(m.libc.err[i]), libc_cr[i], p);
+    m.libc.by_region[k].add(std::fabs(m.libc.err[i]), libc_cr[i], p);
   }
   return m;
 }
 
-// glibc's vectors for one function: the error of each result in ulps of the
-// correctly rounded value the file gives.
-struct vector_stats {
-  bool found = false;
-  stats s;
+// glibc's vectors for one function: each argument with the correctly rounded
+// value of the function there.
+struct vector_case {
+  point p;
+  long double expected;
 };
 
-vector_stats measure_vectors(const function_spec& f, const std::string& dir) {
-  vector_stats out;
-  std::ifstream in(dir + "/" + f.name + ".tsv");
-  if (!in) return out;
+struct vector_set {
+  bool found = false;
+  std::vector<vector_case> cases;
+};
+
+// Reads `dir`/NAME.tsv, if there is one, into `out`: after a heading line,
+// the arguments and the expected value, tab-separated, then columns this
+// tool does not read (flags; lgamma's sign).  Returns the first line that is
+// not such a case as a message with its number, or "".
+std::string load_vectors(const function_spec& f, const std::string& dir, vector_set& out) {
+  const std::string file = dir + "/" + f.name + ".tsv";
+  std::ifstream in(file);
+  if (!in) return "";
   out.found = true;
   std::string line;
-  std::getline(in, line);  // header
-  exact expected;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string a, b, c;
-    fields >> a >> b;
-    point p{std::strtold(a.c_str(), nullptr), 0};
-    if (f.arity == 2) {
-      fields >> c;
-      p.y = std::strtold(b.c_str(), nullptr);
-      b = c;
+  std::getline(in, line);  // heading
+  for (long number = 2; std::getline(in, line); ++number) {
+    std::vector<std::string> fields;
+    std::istringstream split(line);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    const size_t numbers = size_t(f.arity) + 1;
+    if (fields.size() < numbers)
+      return file + ": line " + std::to_string(number) + ": " + std::to_string(numbers) +
+             " numbers (the arguments and the expected value) before the flags, not " +
+             std::to_string(fields.size()) + " columns";
+    long double values[3] = {0, 0, 0};
+    for (size_t k = 0; k < numbers; ++k) {
+      char* end = nullptr;
+      values[k] = std::strtold(fields[k].c_str(), &end);
+      if (fields[k].empty() || *end != '\0')
+        return file + ": line " + std::to_string(number) + ": '" + fields[k].substr(0, 60) +
+               "' is not a number";
     }
-    mpfr_set_ld(expected.get(), std::strtold(b.c_str(), nullptr), MPFR_RNDN);
-    const long double got = f.compute(p);
-    out.s.add(error_of(f, got, expected), correctly_rounded(f, got, expected), p);
+    out.cases.push_back({{values[0], f.arity == 2 ? values[1] : 0}, values[numbers - 1]});
+  }
+  if (in.bad()) return "cannot read " + file + ": " + std::strerror(errno);
+  return "";
+}
+
+// The errors of both implementations on glibc's vectors, in ulps of the
+// correctly rounded values the vectors give.
+struct vector_stats {
+  bool found = false;
+  stats nelta, libc;
+};
+
+vector_stats measure_vectors(const function_spec& f, const vector_set& set) {
+  vector_stats out;
+  out.found = set.found;
+  exact expected;
+  for (const vector_case& c : set.cases) {
+    mpfr_set_ld(expected.get(), c.expected, MPFR_RNDN);
+    const long double got = f.compute(c.p), theirs = f.libc(c.p);
+    out.nelta.add(std::fabs(signed_error_of(f, got, expected)),
+                  correctly_rounded(f, got, expected), c.p);
+    out.libc.add(std::fabs(signed_error_of(f, theirs, expected)),
+                 correctly_rounded(f, theirs, expected), c.p);
   }
   return out;
 }
@@ -852,12 +973,7 @@ std::string argument(const function_spec& f, point p, bool wide) {
                       : short_decimal(p.x, 7);
 }
 
-std::string ulps(double e) {
-  if (std::isinf(e)) return "inf";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, e < 100 ? "%.3f" : "%.4g", e);
-  return buf;
-}
+using nelta_tools::ulps_text;
 
 std::string percent(const stats& s) {
   char buf[32];
@@ -870,59 +986,107 @@ struct row {
   std::vector<region> regions;
   measured samples;
   vector_stats vectors;
+  bool own_range;  // --range: no CR bound
 };
 
 using table = std::vector<std::vector<std::string>>;
 
-// The regions' own bounds, in order, without repeats.
-std::vector<double> own_bounds(const row& r) {
-  std::vector<double> own;
-  for (const region& g : r.regions)
-    if (g.bound && std::find(own.begin(), own.end(), g.bound) == own.end()) own.push_back(g.bound);
-  return own;
+double bound_of(const row& r, size_t k) {
+  return r.regions[k].bound ? r.regions[k].bound : r.f->bound;
 }
 
-// The function's bound, with the regions' own after it (--wide), or a mark
-// that there are some (--regions lists them).
-std::string bound_text(const row& r, bool wide) {
-  const std::vector<double> own = own_bounds(r);
-  std::string text = num(r.f->bound);
-  if (own.empty()) return text;
-  if (!wide) return text + "*";
-  for (size_t i = 0; i < own.size(); ++i) text += (i ? ", " : " (some regions ") + num(own[i]);
-  return text + ")";
+// The largest bound of any region: the one that every sample is within.
+double loosest_bound(const row& r) {
+  double loosest = 0;
+  for (size_t k = 0; k < r.regions.size(); ++k) loosest = std::max(loosest, bound_of(r, k));
+  return loosest;
 }
 
-table summary(const std::vector<row>& rows, bool wide) {
+// The bounds of a function's regions, the loosest first: each with the
+// regions held to it and their largest error.
+struct bound_group {
+  double bound;
+  std::vector<size_t> regions;
+  double max_ulp = 0;
+};
+
+std::vector<bound_group> bound_groups(const row& r) {
+  std::vector<bound_group> groups;
+  for (size_t k = 0; k < r.regions.size(); ++k) {
+    const double bound = bound_of(r, k);
+    auto g = std::find_if(groups.begin(), groups.end(),
+                          [&](const bound_group& b) { return b.bound == bound; });
+    if (g == groups.end()) g = groups.insert(groups.end(), bound_group{bound, {}});
+    g->regions.push_back(k);
+    g->max_ulp = std::max(g->max_ulp, r.samples.nelta.by_region[k].max_ulp);
+  }
+  std::sort(groups.begin(), groups.end(),
+            [](const bound_group& a, const bound_group& b) { return a.bound > b.bound; });
+  return groups;
+}
+
+// The bound column: the loosest bound, which every sample of the row is
+// within, marked * where some regions are held to a tighter one (the notes
+// below the table name them).
+std::string bound_text(const row& r) {
+  return num(loosest_bound(r)) + (bound_groups(r).size() > 1 ? "*" : "");
+}
+
+// The summary of the exported functions or of the elementary ones: the
+// library's error, the C library's on the same samples, and the bounds.
+table summary(const std::vector<const row*>& rows, bool wide) {
   table t;
   if (wide)
-    t.push_back({"function", "samples", "max ulp", "at x", "mean ulp", "CR %", "glibc vectors",
-                 "glibc max ulp", "bound", "CR bound"});
+    t.push_back({"function", "samples", "nelta max ulp", "at x", "nelta mean ulp", "nelta CR %",
+                 "libc max ulp", "libc mean ulp", "libc CR %", "bound", "CR bound"});
   else
-    t.push_back({"function", "samples", "max ulp", "at x", "mean ulp", "CR %", "glibc max ulp",
+    t.push_back({"function", "nelta max ulp", "at x", "nelta CR %", "libc max ulp", "libc CR %",
                  "bound", "CR bound"});
-  for (const row& r : rows) {
-    const stats& s = r.samples.total;
-    std::vector<std::string> cells{r.f->name, std::to_string(s.count),
-                                   ulps(s.max_ulp), argument(*r.f, s.worst, wide),
-                                   ulps(s.mean()), percent(s)};
-    if (wide) cells.push_back(r.vectors.found ? std::to_string(r.vectors.s.count) : "-");
-    cells.push_back(r.vectors.found ? ulps(r.vectors.s.max_ulp) : "-");
-    cells.push_back(bound_text(r, wide));
-    cells.push_back(num(r.f->correctly_rounded_percent));
+  for (const row* r : rows) {
+    const stats &ours = r->samples.nelta.total, &theirs = r->samples.libc.total;
+    std::vector<std::string> cells{r->f->name};
+    if (wide) cells.push_back(std::to_string(ours.count));
+    cells.push_back(ulps_text(ours.max_ulp));
+    cells.push_back(argument(*r->f, ours.worst, wide));
+    if (wide) cells.push_back(ulps_text(ours.mean()));
+    cells.push_back(percent(ours));
+    cells.push_back(ulps_text(theirs.max_ulp));
+    if (wide) cells.push_back(ulps_text(theirs.mean()));
+    cells.push_back(percent(theirs));
+    cells.push_back(bound_text(*r));
+    cells.push_back(r->own_range ? "-" : num(r->f->correctly_rounded_percent));
     t.push_back(cells);
   }
   return t;
 }
 
+// Against glibc's vectors the error may be half an ulp more than against the
+// exact values: they are rounded.
+double vector_bound(const row& r) { return loosest_bound(r) + 0.5; }
+
+table vector_summary(const std::vector<const row*>& rows, bool wide) {
+  table t{{"function", "vectors", "nelta max ulp", "at x", "nelta CR %", "libc max ulp",
+           "libc CR %", "bound"}};
+  for (const row* r : rows) {
+    if (!r->vectors.found) continue;
+    const stats &ours = r->vectors.nelta, &theirs = r->vectors.libc;
+    t.push_back({r->f->name, std::to_string(ours.count), ulps_text(ours.max_ulp),
+                 argument(*r->f, ours.worst, wide), percent(ours), ulps_text(theirs.max_ulp),
+                 percent(theirs), num(vector_bound(*r))});
+  }
+  return t;
+}
+
 table by_region(const std::vector<row>& rows, bool wide) {
-  table t{{"function", "region", "samples", "max ulp", "at x", "mean ulp", "CR %", "bound"}};
+  table t{{"function", "region", "samples", "nelta max ulp", "at x", "nelta mean ulp", "nelta CR %",
+           "libc max ulp", "bound"}};
   for (const row& r : rows) {
     for (size_t k = 0; k < r.regions.size(); ++k) {
-      const stats& s = r.samples.by_region[k];
-      t.push_back({r.f->name, r.regions[k].what, std::to_string(s.count), ulps(s.max_ulp),
-                   argument(*r.f, s.worst, wide), ulps(s.mean()), percent(s),
-                   num(r.regions[k].bound ? r.regions[k].bound : r.f->bound)});
+      const stats &ours = r.samples.nelta.by_region[k], &theirs = r.samples.libc.by_region[k];
+      t.push_back({r.f->name, r.regions[k].what, std::to_string(ours.count),
+                   ulps_text(ours.max_ulp), argument(*r.f, ours.worst, wide),
+                   ulps_text(ours.mean()), percent(ours), ulps_text(theirs.max_ulp),
+                   num(bound_of(r, k))});
     }
   }
   return t;
@@ -960,16 +1124,16 @@ void print_table(const table& t) {
   for (size_t r = 1; r < t.size(); ++r) line(t[r]);
 }
 
-// A line below the table for each function whose largest error is more
-// than an ulp, and one for the regions' own bounds; each within 120 columns.
-void print_notes(const std::vector<row>& rows) {
+// The lines below a table: why a function's largest error is more than an
+// ulp, and, for a bound marked *, every bound of its regions with the
+// regions it holds for and their largest error; each within 120 columns.
+void print_notes(const std::vector<const row*>& rows) {
   std::vector<std::string> notes;
-  std::string own_text;
-  for (const row& r : rows) {
-    const stats& s = r.samples.total;
-    if (s.max_ulp > 1 && r.f->note) {
-      std::string n = std::string(r.f->name) + ": " + ulps(s.max_ulp) + " ulp: " + r.f->note;
-      if (r.f->absolute) {
+  for (const row* r : rows) {
+    const stats& s = r->samples.nelta.total;
+    if (s.max_ulp > 1 && r->f->note) {
+      std::string n = std::string(r->f->name) + ": " + ulps_text(s.max_ulp) + " ulp: " + r->f->note;
+      if (r->f->absolute) {
         char buf[96];
         std::snprintf(buf, sizeof buf, "; absolute error ≤ %.2g for |result| < 1",
                       s.max_absolute_below_one);
@@ -977,14 +1141,20 @@ void print_notes(const std::vector<row>& rows) {
       }
       notes.push_back(n);
     }
-    const std::vector<double> own = own_bounds(r);
-    if (!own.empty()) {
-      own_text += std::string(own_text.empty() ? "" : "; ") + r.f->name;
-      for (size_t i = 0; i < own.size(); ++i) own_text += (i ? ", " : " ") + num(own[i]);
+    const std::vector<bound_group> groups = bound_groups(*r);
+    if (groups.size() < 2) continue;
+    for (const bound_group& g : groups) {
+      std::string n = std::string(r->f->name) + "*: bound " + num(g.bound) + " ulp (max " +
+                      ulps_text(g.max_ulp) + ")";
+      if (g.bound == r->f->bound) {
+        n += " elsewhere";
+      } else {
+        for (size_t i = 0; i < g.regions.size(); ++i)
+          n += (i ? "; " : ": ") + r->regions[g.regions[i]].what;
+      }
+      notes.push_back(n);
     }
   }
-  if (!own_text.empty())
-    notes.push_back("*: some regions have bounds of their own: " + own_text + " ulp (--regions)");
   if (notes.empty()) return;
   std::puts("");
   for (const std::string& n : notes) std::printf("- %s\n", n.c_str());
@@ -1009,32 +1179,41 @@ std::string csv_text(const std::string& s) {
 // Numbers as numbers: ratios rather than percentages, x exact in shortest
 // decimal, and an empty cell where there is no value.
 table csv_summary(const std::vector<row>& rows) {
-  table t{{"function", "digits", "samples", "max_ulp", "x", "y", "mean_ulp", "correctly_rounded",
-           "vectors", "vectors_max_ulp", "bound_ulp", "bound_correctly_rounded"}};
+  table t{{"function", "kind", "digits", "samples", "nelta_max_ulp", "x", "y", "nelta_mean_ulp",
+           "nelta_correctly_rounded", "libc_max_ulp", "libc_mean_ulp", "libc_correctly_rounded",
+           "vectors", "vectors_nelta_max_ulp", "vectors_libc_max_ulp", "bound_ulp",
+           "bound_correctly_rounded"}};
   for (const row& r : rows) {
-    const stats& s = r.samples.total;
-    t.push_back({r.f->name, std::to_string(r.f->digits), std::to_string(s.count),
-                 csv_number(s.max_ulp), exact_decimal(*r.f, s.worst.x),
-                 r.f->arity == 2 ? exact_decimal(*r.f, s.worst.y) : "", csv_number(s.mean()),
-                 csv_number(s.correctly_rounded_ratio()),
-                 r.vectors.found ? std::to_string(r.vectors.s.count) : "",
-                 csv_number(r.vectors.s.max_ulp, r.vectors.found), csv_number(r.f->bound),
-                 csv_number(r.f->correctly_rounded_percent / 100)});
+    const stats &ours = r.samples.nelta.total, &theirs = r.samples.libc.total;
+    const bool v = r.vectors.found;
+    t.push_back({r.f->name, r.f->elementary ? "elementary" : "exported",
+                 std::to_string(r.f->digits), std::to_string(ours.count),
+                 csv_number(ours.max_ulp), exact_decimal(*r.f, ours.worst.x),
+                 r.f->arity == 2 ? exact_decimal(*r.f, ours.worst.y) : "",
+                 csv_number(ours.mean()), csv_number(ours.correctly_rounded_ratio()),
+                 csv_number(theirs.max_ulp), csv_number(theirs.mean()),
+                 csv_number(theirs.correctly_rounded_ratio()),
+                 v ? std::to_string(r.vectors.nelta.count) : "",
+                 csv_number(r.vectors.nelta.max_ulp, v), csv_number(r.vectors.libc.max_ulp, v),
+                 csv_number(loosest_bound(r)),
+                 csv_number(r.f->correctly_rounded_percent / 100, !r.own_range)});
   }
   return t;
 }
 
 table csv_regions(const std::vector<row>& rows) {
-  table t{{"function", "region", "samples", "max_ulp", "x", "y", "mean_ulp", "correctly_rounded",
+  table t{{"function", "region", "samples", "nelta_max_ulp", "x", "y", "nelta_mean_ulp",
+           "nelta_correctly_rounded", "libc_max_ulp", "libc_mean_ulp", "libc_correctly_rounded",
            "bound_ulp"}};
   for (const row& r : rows) {
     for (size_t k = 0; k < r.regions.size(); ++k) {
-      const stats& s = r.samples.by_region[k];
-      t.push_back({r.f->name, r.regions[k].what, std::to_string(s.count), csv_number(s.max_ulp),
-                   exact_decimal(*r.f, s.worst.x),
-                   r.f->arity == 2 ? exact_decimal(*r.f, s.worst.y) : "", csv_number(s.mean()),
-                   csv_number(s.correctly_rounded_ratio()),
-                   csv_number(r.regions[k].bound ? r.regions[k].bound : r.f->bound)});
+      const stats &ours = r.samples.nelta.by_region[k], &theirs = r.samples.libc.by_region[k];
+      t.push_back({r.f->name, r.regions[k].what, std::to_string(ours.count),
+                   csv_number(ours.max_ulp), exact_decimal(*r.f, ours.worst.x),
+                   r.f->arity == 2 ? exact_decimal(*r.f, ours.worst.y) : "",
+                   csv_number(ours.mean()), csv_number(ours.correctly_rounded_ratio()),
+                   csv_number(theirs.max_ulp), csv_number(theirs.mean()),
+                   csv_number(theirs.correctly_rounded_ratio()), csv_number(bound_of(r, k))});
     }
   }
   return t;
@@ -1049,19 +1228,22 @@ void write_csv(std::FILE* out, const table& t) {
 }
 
 const char dump_heading[] =
-    "function\tregion\tx\tx_hex\ty\ty_hex\tresult\tresult_hex\texact\tulp_error\n";
+    "function\tregion\tx\tx_hex\ty\ty_hex\tresult\tresult_hex\texact\tsigned_ulp_error"
+    "\tlibc_result\tlibc_result_hex\tlibc_signed_ulp_error\n";
 
 // Every sample of one function, in sample order.
 void write_dump(std::FILE* out, const row& r, const sample_set& set) {
   const function_spec& f = *r.f;
+  const outcomes &ours = r.samples.nelta, &theirs = r.samples.libc;
   for (size_t i = 0; i < set.points.size(); ++i) {
     const point& p = set.points[i];
     const std::string y = f.arity == 2 ? exact_decimal(f, p.y) + "\t" + hex(f, p.y) : "\t";
-    std::fprintf(out, "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%.6g\n", f.name,
+    std::fprintf(out, "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%.6g\t%s\t%s\t%.6g\n", f.name,
                  r.regions[set.region_of[i]].what.c_str(), exact_decimal(f, p.x).c_str(),
-                 hex(f, p.x).c_str(), y.c_str(), exact_decimal(f, r.samples.got[i]).c_str(),
-                 hex(f, r.samples.got[i]).c_str(), r.samples.exact_text[i].data(),
-                 r.samples.err[i]);
+                 hex(f, p.x).c_str(), y.c_str(), exact_decimal(f, ours.got[i]).c_str(),
+                 hex(f, ours.got[i]).c_str(), r.samples.exact_text[i].data(), ours.err[i],
+                 exact_decimal(f, theirs.got[i]).c_str(), hex(f, theirs.got[i]).c_str(),
+                 theirs.err[i]);
   }
 }
 
@@ -1094,10 +1276,84 @@ std::string gnuplot_string(const std::string& s) {
 // row: a function's PNG is columns·panel_width by rows·panel_height.
 constexpr int panel_width = 600, panel_height = 400, panels_per_row = 3;
 
-// One PNG per function: a panel per region with the error of every sample
-// against x (log-scale where the region is log-uniform), drawn in two colours
-// where the region has two sides, and the region's bound as a dashed line.
-// Errors above 4 ulp put the panel's error axis on a log scale, with the
+// The errors of one side of a panel gathered into bins along its x axis,
+// equally wide on that axis: per bin, the smallest and the largest error,
+// drawn as two lines, which stay readable however many samples there are.
+constexpr int bins_per_panel = 200;
+
+struct error_bin {
+  double least = INFINITY, most = -INFINITY;
+};
+
+// The x axis of one panel: its range, and whether it is logarithmic.
+struct panel_axis {
+  double lo, hi;
+  bool log;
+  // 0 at lo, 1 at hi; on a log axis in logarithms, whose difference does
+  // not overflow as hi / lo may.
+  double position(double at) const {
+    return log ? (std::log(at) - std::log(lo)) / (std::log(hi) - std::log(lo))
+               : (at - lo) / (hi - lo);
+  }
+  double at(double position) const {
+    return log ? std::exp(std::log(lo) + (std::log(hi) - std::log(lo)) * position)
+               : lo + (hi - lo) * position;
+  }
+};
+
+// A log axis over less than two decades would have no tics; such a panel is
+// linear.
+panel_axis axis_of(const region& g, const sample_set& set, int k) {
+  double lowest = INFINITY, highest = -INFINITY, lowest_positive = INFINITY;
+  for (size_t i = 0; i < set.points.size(); ++i) {
+    if (set.region_of[i] != k) continue;
+    const double at = g.axis.abscissa(set.points[i]);
+    lowest = std::min(lowest, at);
+    highest = std::max(highest, at);
+    if (at > 0) lowest_positive = std::min(lowest_positive, at);
+  }
+  if (g.axis.log && highest > 100 * lowest_positive) return {lowest_positive, highest, true};
+  return {lowest, highest, false};
+}
+
+// The data block of one side of a panel: a line per bin with samples in it,
+// its centre and the least and most error there, signed (computed - exact),
+// or with `floor_ulp` the magnitude, at least floor_ulp.  Returns the number
+// of bins written.
+int write_bins(std::FILE* gp, const row& r, const sample_set& set, int k, int side,
+               const panel_axis& axis, double floor_ulp) {
+  const region& g = r.regions[k];
+  std::vector<error_bin> bins(bins_per_panel);
+  for (size_t i = 0; i < set.points.size(); ++i) {
+    const double signed_err = r.samples.nelta.err[i];
+    if (set.region_of[i] != k || !std::isfinite(signed_err)) continue;
+    const double err = floor_ulp ? std::max(std::fabs(signed_err), floor_ulp) : signed_err;
+    const point& p = set.points[i];
+    if (int(g.axis.second_side && g.axis.second_side(p)) != side) continue;
+    const double at = g.axis.abscissa(p);
+    if (axis.log && !(at > 0)) continue;
+    const double position = axis.hi > axis.lo ? axis.position(at) : 0;
+    error_bin& b = bins[std::clamp(int(position * bins_per_panel), 0, bins_per_panel - 1)];
+    b.least = std::min(b.least, err);
+    b.most = std::max(b.most, err);
+  }
+  int written = 0;
+  std::fprintf(gp, "$side%d << EOD\n", side);
+  for (int b = 0; b < bins_per_panel; ++b) {
+    if (bins[b].most < bins[b].least) continue;
+    std::fprintf(gp, "%.17g %.9g %.9g\n", axis.at((b + 0.5) / bins_per_panel), bins[b].least,
+                 bins[b].most);
+    ++written;
+  }
+  std::fprintf(gp, "EOD\n");
+  return written;
+}
+
+// One PNG per function: a panel per region with the least and the most
+// signed error against x in each of 200 bins (log-scale where the region is
+// drawn log-uniformly), in two colours where the region has two sides, and
+// the region's bound, both ways, as dashed lines.  Errors above 4 ulp put
+// the panel's error axis on a log scale, of the error's magnitude, with the
 // errors below 1e-3 ulp drawn at 1e-3.  Returns false if gnuplot failed.
 bool plot(const row& r, const sample_set& set, const std::string& dir) {
   const size_t n = r.regions.size();
@@ -1109,67 +1365,58 @@ bool plot(const row& r, const sample_set& set, const std::string& dir) {
       gp,
       "set terminal pngcairo noenhanced size %zu,%zu font ',9'\nset encoding utf8\nset output %s\n",
       columns * panel_width, rows * panel_height, gnuplot_string(file).c_str());
+  std::fprintf(gp, "set multiplot layout %zu,%zu title %s\n", rows, columns,
+               gnuplot_string(std::string(r.f->name) +
+                              ": error in ulps of the exact value against MPFR, " +
+                              std::to_string(set.points.size()) +
+                              " samples, least and most in each bin of x")
+                   .c_str());
   std::fprintf(
-      gp, "set multiplot layout %zu,%zu title %s\n", rows, columns,
-      gnuplot_string(std::string(r.f->name) + ": error in ulps of the exact value against MPFR, " +
-                     std::to_string(set.points.size()) + " samples")
-          .c_str());
-  std::fprintf(
-      gp, "set key top center horizontal opaque\nset grid\nset ylabel 'ulp'\nset autoscale xfix\n");
+      gp, "set key top center horizontal opaque\nset grid\nset autoscale xfix\n");
   for (size_t k = 0; k < n; ++k) {
     const region& g = r.regions[k];
-    const stats& s = r.samples.by_region[k];
-    const double bound = g.bound ? g.bound : r.f->bound;
+    const stats& s = r.samples.nelta.by_region[k];
+    const double bound = bound_of(r, k);
     const double top = std::max(bound, std::isfinite(s.max_ulp) ? s.max_ulp : 0);
     const bool log_error = top > 4;
-    constexpr double floor_ulp = 1e-3;
-    // The points of each side as an inline data block.  A log axis over
-    // less than two decades would have no tics; such a panel is linear.
-    double lowest = INFINITY, highest = 0;
-    for (size_t i = 0; i < set.points.size(); ++i) {
-      if (set.region_of[i] != int(k)) continue;
-      const double at = g.axis.abscissa(set.points[i]);
-      if (at > 0) lowest = std::min(lowest, at), highest = std::max(highest, at);
-    }
-    const bool log_x = g.axis.log && highest > 100 * lowest;
-    long counts[2] = {0, 0};
-    for (int side = 0; side < 2; ++side) {
-      std::fprintf(gp, "$side%d << EOD\n", side);
-      for (size_t i = 0; i < set.points.size(); ++i) {
-        if (set.region_of[i] != int(k) || !std::isfinite(r.samples.err[i])) continue;
-        const point& p = set.points[i];
-        if (int(g.axis.second_side && g.axis.second_side(p)) != side) continue;
-        const double at = g.axis.abscissa(p);
-        if (log_x && !(at > 0)) continue;
-        const double err = log_error ? std::max(r.samples.err[i], floor_ulp) : r.samples.err[i];
-        std::fprintf(gp, "%.17g %.9g\n", at, err);
-        ++counts[side];
-      }
-      std::fprintf(gp, "EOD\n");
-    }
-    // Headroom above the bound and the points for the key.
+    const double floor_ulp = log_error ? 1e-3 : 0;
+    const panel_axis axis = axis_of(g, set, int(k));
+    int written[2];
+    for (int side = 0; side < 2; ++side)
+      written[side] = write_bins(gp, r, set, int(k), side, axis, floor_ulp);
+    // Headroom above the bound and the bands for the key.
     std::fprintf(
         gp, "set title %s\nset xlabel %s\n%s\n",
-        gnuplot_string(g.what + " (max " + ulps(s.max_ulp) + " ulp)").c_str(),
+        gnuplot_string(g.what + " (max " + ulps_text(s.max_ulp) + " ulp)").c_str(),
         gnuplot_string(g.axis.label).c_str(),
-        log_x ? "set logscale x; set format x '%.0e'" : "unset logscale x; set format x '%g'");
+        axis.log ? "set logscale x; set format x '%.0e'" : "unset logscale x; set format x '%g'");
     if (log_error)
-      std::fprintf(gp, "set logscale y; set yrange [%g:%g]; set format y '%%.0e'\n", floor_ulp,
-                   top * 1000);
+      std::fprintf(gp,
+                   "set ylabel '|computed - exact|, ulp'\n"
+                   "set logscale y; set yrange [%g:%g]; set format y '%%.0e'\n",
+                   floor_ulp, top * 1000);
     else
-      std::fprintf(gp, "unset logscale y; set yrange [0:%g]; set format y '%%g'\n", top * 1.3);
+      std::fprintf(gp,
+                   "set ylabel 'computed - exact, ulp'\n"
+                   "unset logscale y; set yrange [%g:%g]; set format y '%%g'\n",
+                   -top * 1.3, top * 1.6);
     std::string plots;
     const char* colours[2] = {"#1f5fa8", "#e07b00"};
     for (int side = 0; side < 2; ++side) {
-      if (counts[side] == 0) continue;
+      if (written[side] == 0) continue;
       const std::string name =
           g.axis.second_side ? g.axis.side_names[side] : std::string("samples");
-      plots += "$side" + std::to_string(side) + " using 1:2 with points pt 7 ps 0.25 lc rgb '" +
-               colours[side] + "' title " + gnuplot_string(name) + ", ";
+      const std::string data = "$side" + std::to_string(side);
+      const std::string style = " with lines lw 1 lc rgb '" + std::string(colours[side]) + "'";
+      plots += data + " using 1:3" + style + " title " + gnuplot_string(name) + ", " + data +
+               " using 1:2" + style + " notitle, ";
     }
-    char line[96];
+    char line[160];
     std::snprintf(line, sizeof line, "%.17g with lines dt 2 lw 1.5 lc rgb '#c00000' title %s",
                   bound, gnuplot_string("bound " + num(bound) + " ulp").c_str());
+    if (!log_error)
+      std::snprintf(line + std::strlen(line), sizeof line - std::strlen(line),
+                    ", %.17g with lines dt 2 lw 1.5 lc rgb '#c00000' notitle", -bound);
     std::fprintf(gp, "plot %s%s\n", plots.c_str(), line);
   }
   std::fprintf(gp, "unset multiplot\n");
@@ -1181,37 +1428,48 @@ bool plot(const row& r, const sample_set& set, const std::string& dir) {
 const char help_text[] =
     "Usage: nelta-accuracy [OPTION]...\n"
     "\n"
-    "Measure the transcendental functions of libnelta_math_c99 against MPFR (256\n"
-    "bits) on fixed sample sets and on glibc's test vectors, print a Markdown\n"
-    "table of the errors in ulps, and exit 1 if a function exceeds its bound.\n"
+    "Measure the transcendental functions of libnelta_math_c99, and the library's\n"
+    "own elementary functions, against MPFR (256 bits) on fixed sample sets and\n"
+    "on glibc's test vectors, beside the C library's functions of the same names\n"
+    "on the same arguments; print Markdown tables of the errors in ulps, and exit\n"
+    "1 if a function of the library exceeds its bound.\n"
     "\n"
     "  --quick          few samples (3000 per function) and no progress report\n"
     "  --samples N      samples per function (default 200000)\n"
-    "  --function NAME  only this function\n"
+    "  --function A,B   only these functions\n"
+    "  --range LO HI    x (and y) uniform on [LO, HI] in place of each function's\n"
+    "                   sample set, held to the error the library promises for\n"
+    "                   every argument; no glibc vectors, no CR bound\n"
     "  --jobs N         threads (default: one per core); results do not depend on it\n"
     "  --regions        also a table of every region of each sample set\n"
-    "  --wide           x in hex-float, the vector count and the regions' own bounds\n"
-    "                   in the table (wider than 120 columns)\n"
+    "  --wide           the sample count, mean errors and x in hex-float in the\n"
+    "                   tables (wider than 120 columns)\n"
     "  --vectors DIR    glibc's vectors (default: share/nelta-math/glibc-vectors\n"
     "                   beside the installed tool, else test/data/glibc-vectors\n"
     "                   in the source tree)\n"
-    "  --csv FILE       the table in CSV, with numbers as numbers: ratios, exact x,\n"
-    "                   empty cells for what is missing (with --regions: the\n"
-    "                   regions' table)\n"
+    "  --csv FILE       the tables in CSV, one row per function, with numbers as\n"
+    "                   numbers: ratios, exact x, empty cells for what is missing\n"
+    "                   (with --regions: one row per region)\n"
     "  --dump FILE      every sample, tab-separated: function, region, x and y in\n"
-    "                   decimal and hex-float, result, exact value, ulp error\n"
+    "                   decimal and hex-float, result, exact value, signed error\n"
+    "                   (computed - exact) in ulps, and the C library's result and\n"
+    "                   signed error\n"
     "  --plot DIR       a PNG per function in DIR (made if missing) of the error\n"
-    "                   against x, a panel per region; needs gnuplot\n"
+    "                   against x, a panel per region, the least and the most\n"
+    "                   error in each of 200 bins of x; needs gnuplot\n"
     "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
-    "Columns: max ulp is the largest |computed - exact| in ulps of the exact\n"
-    "value, at x; CR % is the share of results that are correctly rounded;\n"
-    "glibc max ulp is the largest error on glibc's vectors, in ulps of their\n"
-    "correctly rounded values; bound and CR bound are what the run enforces.\n"
+    "Columns: nelta is this library, libc the C library.  max ulp is the largest\n"
+    "|computed - exact| in ulps of the exact value (of the correctly rounded value\n"
+    "on glibc's vectors), the library's at x; CR % is the share of results that\n"
+    "are correctly rounded.  bound and CR bound are what the run enforces on the\n"
+    "library: bound holds for every sample, and where it is marked * some regions\n"
+    "are held to a tighter one (the lines below the table give each).\n"
     "\n"
     "Exit status: 0 when every function is within its bounds, 1 when one is\n"
-    "not, 2 for a bad option or a file that cannot be written.\n";
+    "not, 2 for a bad option, a bad vectors file or a file (standard output\n"
+    "included) that cannot be written.\n";
 
 int usage(const std::string& problem) {
   std::fprintf(stderr,
@@ -1278,13 +1536,53 @@ std::string default_vectors() {
   return installed;
 }
 
-}  // namespace
+// Whether two open files are one and the same regular file.
+bool same_file(std::FILE* a, std::FILE* b) {
+  struct stat sa, sb;
+  return fstat(fileno(a), &sa) == 0 && fstat(fileno(b), &sb) == 0 && S_ISREG(sa.st_mode) &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
 
-int main(int argc, char** argv) {
+// The functions named in a comma-separated list (all of them for an empty
+// one), in the table's order, or the reason there are none.
+std::string choose_functions(const std::string& list, std::vector<const function_spec*>& chosen) {
+  std::vector<std::string> names;
+  for (const function_spec& f : functions) names.push_back(f.name);
+  std::vector<std::string> wanted;
+  std::istringstream split(list);
+  for (std::string name; std::getline(split, name, ',');) wanted.push_back(name);
+  if (!list.empty() && list.back() == ',') wanted.push_back("");
+  for (const std::string& name : wanted) {
+    if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+    std::string all;
+    for (const std::string& n : names) all += (all.empty() ? "" : ", ") + n;
+    return "unknown function '" + name + "'" + nelta_tools::did_you_mean(name, names) +
+           " (one of " + all + ")";
+  }
+  for (const function_spec& f : functions)
+    if (list.empty() || std::find(wanted.begin(), wanted.end(), f.name) != wanted.end())
+      chosen.push_back(&f);
+  return "";
+}
+
+bool parse_number(const char* text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text, &end);
+  return end != text && *end == '\0' && std::isfinite(out);
+}
+
+// What the command line asks for.
+struct options {
   bool quick = false, regions = false, wide = false;
   long samples = 0, jobs = std::max(1u, std::thread::hardware_concurrency());
-  std::string only, csv, dump, plot_dir, vectors = default_vectors();
-  bool vectors_given = false;
+  std::string functions, csv, dump, plot_dir, vectors = default_vectors();
+  bool vectors_given = false, range_given = false;
+  double range_lo = 0, range_hi = 0;
+};
+
+// Reads the command line into `o`; returns an exit status for main to return
+// now (help, version, a bad option), or -1 to go on.
+int read_options(int argc, char** argv, options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -1295,131 +1593,203 @@ int main(int argc, char** argv) {
       std::printf("nelta-accuracy (nelta math) %s\n", NELTA_MATH_VERSION);
       return 0;
     } else if (a == "--quick") {
-      quick = true;
+      o.quick = true;
     } else if (a == "--regions") {
-      regions = true;
+      o.regions = true;
     } else if (a == "--wide") {
-      wide = true;
+      o.wide = true;
+    } else if (a == "--range") {
+      const char* lo = value();
+      const char* hi = lo ? value() : nullptr;
+      if (!hi) return usage("--range needs two values, LO and HI");
+      if (!parse_number(lo, o.range_lo) || !parse_number(hi, o.range_hi) ||
+          !(o.range_lo < o.range_hi))
+        return usage("--range wants two finite numbers LO < HI, not '" + std::string(lo) + "' '" +
+                     hi + "'");
+      o.range_given = true;
     } else if (a == "--function" || a == "--samples" || a == "--csv" || a == "--vectors" ||
                a == "--jobs" || a == "--dump" || a == "--plot") {
       const char* v = value();
       if (!v || !*v) return usage(a + " needs a value");
       if (a == "--function") {
-        only = v;
+        o.functions = v;
       } else if (a == "--samples") {
-        if (!parse_count(v, samples, 100000000))
+        if (!parse_count(v, o.samples, 100000000))
           return usage("--samples wants a whole number from 1 to 100000000, not '" +
                        std::string(v) + "'");
       } else if (a == "--jobs") {
-        if (!parse_count(v, jobs, 1024))
+        if (!parse_count(v, o.jobs, 1024))
           return usage("--jobs wants a whole number from 1 to 1024, not '" + std::string(v) + "'");
       } else if (a == "--csv") {
-        csv = v;
+        o.csv = v;
       } else if (a == "--dump") {
-        dump = v;
+        o.dump = v;
       } else if (a == "--plot") {
-        plot_dir = v;
+        o.plot_dir = v;
       } else {
-        vectors = v;
-        vectors_given = true;
+        o.vectors = v;
+        o.vectors_given = true;
       }
     } else {
       return usage("unknown option '" + a + "'");
     }
   }
-  if (samples == 0) samples = quick ? 3000 : 200000;
+  if (o.samples == 0) o.samples = o.quick ? 3000 : 200000;
+  return -1;
+}
+
+// Opens --csv and --dump, refusing two that are one file, or one that is
+// standard output.
+std::string open_outputs(const options& o, file_ptr& csv, file_ptr& dump) {
+  std::string problem;
+  if (!o.csv.empty() && !(csv = open_output(o.csv, "--csv", problem))) return problem;
+  if (!o.dump.empty() && !(dump = open_output(o.dump, "--dump", problem))) return problem;
+  if (csv && dump && same_file(csv.get(), dump.get()))
+    return "--csv '" + o.csv + "' and --dump '" + o.dump + "' are the same file";
+  if (csv && same_file(csv.get(), stdout))
+    return "--csv '" + o.csv + "' is the file standard output goes to";
+  if (dump && same_file(dump.get(), stdout))
+    return "--dump '" + o.dump + "' is the file standard output goes to";
+  return "";
+}
+
+// The tables on standard output: the exported functions, the elementary
+// ones, glibc's vectors, and with --regions every region.
+void print_report(const std::vector<row>& rows, const options& o) {
+  std::vector<const row*> exported, elementary;
+  for (const row& r : rows) (r.f->elementary ? elementary : exported).push_back(&r);
+  const std::string each = std::to_string(o.samples) + " samples each";
+  bool first = true;
+  auto section = [&](const std::string& caption, const table& t) {
+    if (t.size() < 2) return false;
+    std::printf("%s%s\n\n", first ? "" : "\n", caption.c_str());
+    print_table(t);
+    first = false;
+    return true;
+  };
+  if (section("Exported functions, " + each + "; errors in ulps of the exact value:",
+              summary(exported, o.wide)))
+    print_notes(exported);
+  if (section("The library's own elementary functions, " + each +
+                  ", judged at 64 bits (log1p-double at 53):",
+              summary(elementary, o.wide)))
+    print_notes(elementary);
+  section("On glibc's test vectors; errors in ulps of their correctly rounded values:",
+          vector_summary(exported, o.wide));
+  if (o.regions) section("Every region of the sample sets:", by_region(rows, o.wide));
+}
+
+// Whether every function is within its bounds; says on stderr where one is
+// not.
+bool within_bounds(const std::vector<row>& rows) {
+  bool within = true;
+  for (const row& r : rows) {
+    for (size_t k = 0; k < r.regions.size(); ++k) {
+      const double bound = bound_of(r, k);
+      const stats& s = r.samples.nelta.by_region[k];
+      if (s.max_ulp <= bound) continue;
+      within = false;
+      std::fprintf(stderr,
+                   "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (%s)\n",
+                   r.f->name, ulps_text(s.max_ulp).c_str(), argument(*r.f, s.worst, true).c_str(),
+                   ulps_text(bound).c_str(), r.regions[k].what.c_str());
+    }
+    const stats& all = r.samples.nelta.total;
+    if (!r.own_range && 100.0 * all.correctly_rounded < r.f->correctly_rounded_percent * all.count) {
+      within = false;
+      std::fprintf(stderr, "nelta-accuracy: %s: %s%% correctly rounded, below the bound of %g%%\n",
+                   r.f->name, percent(all).c_str(), r.f->correctly_rounded_percent);
+    }
+    if (r.vectors.found && r.vectors.nelta.max_ulp > vector_bound(r)) {
+      within = false;
+      std::fprintf(
+          stderr,
+          "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (glibc vectors)\n",
+          r.f->name, ulps_text(r.vectors.nelta.max_ulp).c_str(),
+          argument(*r.f, r.vectors.nelta.worst, true).c_str(), ulps_text(vector_bound(r)).c_str());
+    }
+  }
+  return within;
+}
+
+// Everything but the last check of standard output; returns the exit status.
+int run(int argc, char** argv) {
+  options o;
+  if (const int status = read_options(argc, argv, o); status >= 0) return status;
 
   // Everything that can fail is checked before the run.
   std::vector<const function_spec*> chosen;
-  for (const function_spec& f : functions)
-    if (only.empty() || only == f.name) chosen.push_back(&f);
-  if (chosen.empty()) {
-    std::string names;
-    for (const function_spec& f : functions)
-      names += std::string(names.empty() ? "" : ", ") + f.name;
-    return usage("unknown function '" + only + "' (one of " + names + ")");
+  std::string problem = choose_functions(o.functions, chosen);
+  if (!problem.empty()) return usage(problem);
+  if (o.range_given) {
+    for (const function_spec* f : chosen)
+      if (!reaches_domain(*f, own_range(*f, o.range_lo, o.range_hi)))
+        return usage("--range " + num(o.range_lo) + " " + num(o.range_hi) +
+                     " holds no argument in the domain of " + f->name);
+    o.vectors.clear();
+  } else if (!std::ifstream(o.vectors + "/README.md")) {
+    if (o.vectors_given) return usage("no glibc vectors in '" + o.vectors + "'");
+    std::fprintf(stderr, "nelta-accuracy: no glibc vectors in %s; measuring the samples only\n",
+                 o.vectors.c_str());
+    o.vectors.clear();
   }
-  {
-    std::ifstream probe(vectors + "/README.md");
-    if (!probe) {
-      if (vectors_given) return usage("no glibc vectors in '" + vectors + "'");
-      std::fprintf(stderr, "nelta-accuracy: no glibc vectors in %s; measuring the samples only\n",
-                   vectors.c_str());
-      vectors.clear();
+  std::vector<vector_set> vectors(chosen.size());
+  for (size_t i = 0; i < chosen.size() && !o.vectors.empty(); ++i)
+    if (!(problem = load_vectors(*chosen[i], o.vectors, vectors[i])).empty()) {
+      std::fprintf(stderr, "nelta-accuracy: %s\n", problem.c_str());
+      return 2;
     }
-  }
-  std::string problem;
   file_ptr csv_file, dump_file;
-  if (!csv.empty() && !(csv_file = open_output(csv, "--csv", problem))) return usage(problem);
-  if (!dump.empty() && !(dump_file = open_output(dump, "--dump", problem))) return usage(problem);
-  if (!plot_dir.empty() && !(problem = prepare_plot_directory(plot_dir)).empty())
+  if (!(problem = open_outputs(o, csv_file, dump_file)).empty()) return usage(problem);
+  if (!o.plot_dir.empty() && !(problem = prepare_plot_directory(o.plot_dir)).empty())
     return usage(problem);
 
   if (dump_file) std::fputs(dump_heading, dump_file.get());
   std::vector<row> rows;
   bool plots_made = true;
-  for (const function_spec* f : chosen) {
-    const sample_set set = samples_for(*f, samples);
-    row r{f, set.regions, measure_samples(*f, set, int(jobs), !quick, bool(dump_file)), {}};
-    if (!vectors.empty()) r.vectors = measure_vectors(*f, vectors);
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    const function_spec* f = chosen[i];
+    const sample_set set =
+        samples_for(*f,
+                    o.range_given ? std::vector<region>{own_range(*f, o.range_lo, o.range_hi)}
+                                  : f->regions(),
+                    o.samples);
+    row r{f, set.regions, measure_samples(*f, set, int(o.jobs), !o.quick, bool(dump_file)), {}, o.range_given};
+    r.vectors = measure_vectors(*f, vectors[i]);
     if (dump_file) write_dump(dump_file.get(), r, set);
-    if (!plot_dir.empty() && !plot(r, set, plot_dir)) {
+    if (!o.plot_dir.empty() && !plot(r, set, o.plot_dir)) {
       std::fprintf(stderr, "nelta-accuracy: gnuplot failed on the plot of %s\n", f->name);
       plots_made = false;
     }
     // Only the totals are needed from here on.
-    r.samples.err = {};
-    r.samples.got = {};
+    for (outcomes* per_sample : {&r.samples.nelta, &r.samples.libc}) {
+      per_sample->err = {};
+      per_sample->got = {};
+    }
     r.samples.exact_text = {};
     rows.push_back(std::move(r));
   }
-  print_table(summary(rows, wide));
-  print_notes(rows);
-  if (regions) {
-    std::puts("");
-    print_table(by_region(rows, wide));
-  }
-  std::fflush(stdout);
-  if (csv_file) write_csv(csv_file.get(), regions ? csv_regions(rows) : csv_summary(rows));
+  print_report(rows, o);
+  if (csv_file) write_csv(csv_file.get(), o.regions ? csv_regions(rows) : csv_summary(rows));
   for (auto* f : {&csv_file, &dump_file}) {
-    if (*f && (std::ferror(f->get()) || std::fclose(f->release()) != 0)) {
-      std::fprintf(stderr, "nelta-accuracy: writing %s failed\n",
-                   f == &csv_file ? csv.c_str() : dump.c_str());
+    if (!*f) continue;
+    const bool failed_before = std::ferror(f->get()) != 0;
+    errno = 0;
+    if (std::fclose(f->release()) != 0 || failed_before) {
+      std::fprintf(stderr, "nelta-accuracy: cannot write %s file '%s'%s%s\n",
+                   f == &csv_file ? "--csv" : "--dump", f == &csv_file ? o.csv.c_str() : o.dump.c_str(),
+                   errno ? ": " : "", errno ? std::strerror(errno) : "");
       return 2;
     }
   }
   if (!plots_made) return 2;
+  return within_bounds(rows) ? 0 : 1;
+}
 
-  bool within = true;
-  for (const row& r : rows) {
-    double loosest = r.f->bound;
-    for (size_t k = 0; k < r.regions.size(); ++k) {
-      const double bound = r.regions[k].bound ? r.regions[k].bound : r.f->bound;
-      loosest = std::max(loosest, bound);
-      const stats& s = r.samples.by_region[k];
-      if (s.max_ulp <= bound) continue;
-      within = false;
-      std::fprintf(stderr,
-                   "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (%s)\n",
-                   r.f->name, ulps(s.max_ulp).c_str(), argument(*r.f, s.worst, true).c_str(),
-                   ulps(bound).c_str(), r.regions[k].what.c_str());
-    }
-    const stats& all = r.samples.total;
-    if (100.0 * all.correctly_rounded < r.f->correctly_rounded_percent * all.count) {
-      within = false;
-      std::fprintf(stderr, "nelta-accuracy: %s: %s%% correctly rounded, below the bound of %g%%\n",
-                   r.f->name, percent(all).c_str(), r.f->correctly_rounded_percent);
-    }
-    // The vectors mix all regions; against their correctly rounded values the
-    // error can be half an ulp more.
-    if (r.vectors.found && r.vectors.s.max_ulp > loosest + 0.5) {
-      within = false;
-      std::fprintf(
-          stderr,
-          "nelta-accuracy: %s: %s ulp at x = %s exceeds the bound of %s ulp (glibc vectors)\n",
-          r.f->name, ulps(r.vectors.s.max_ulp).c_str(),
-          argument(*r.f, r.vectors.s.worst, true).c_str(), ulps(loosest + 0.5).c_str());
-    }
-  }
-  return within ? 0 : 1;
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = run(argc, argv);
+  const int output_status = nelta_tools::close_standard_output("nelta-accuracy");
+  return output_status != 0 ? output_status : status;
 }
