@@ -18,7 +18,6 @@ using nelta_test::nan;
 namespace math = nelta::math;
 using math::lanczos::lanczos17m64;
 
-
 long double gamma_ld(long double z) {
   return math::detail::gamma_imp(z, math::policies::inner_policy(), lanczos17m64());
 }
@@ -47,7 +46,9 @@ TEST(Lanczos, ScaledSumIsThePlainSumTimesExpMinusG) {
   const long double scale = std::exp(-static_cast<long double>(lanczos17m64::g()));
   for (long double z : {0.25L, 1.0L, 3.5L, 10.0L, 40.0L, 170.0L, 1e4L}) {
     EXPECT_LT(relative_error(lanczos17m64::lanczos_sum_expG_scaled(z),
-                             lanczos17m64::lanczos_sum(z) * scale), 1e-17L) << "z = " << z;
+                             lanczos17m64::lanczos_sum(z) * scale),
+              1e-17L)
+        << "z = " << z;
   }
 }
 
@@ -118,9 +119,9 @@ TEST(Tgamma, PolesOverflowUnderflowAndSpecialValues) {
       {inf, inf, ERANGE},
       {std::nextafter(last_finite, inf), inf, ERANGE},
       {172.0, inf, ERANGE},
-      {1600.0, inf, ERANGE},  // the split power; finite in long double
-      {2000.0, inf, ERANGE},  // the split product overflows
-      {3000.0, inf, ERANGE},  // the early test of the split
+      {1600.0, inf, ERANGE},     // the split power; finite in long double
+      {2000.0, inf, ERANGE},     // the split product overflows
+      {3000.0, inf, ERANGE},     // the early test of the split
       {0x1p-1074, inf, ERANGE},  // 1/z - euler beyond the largest double
       // Tiny long double results: +0 whatever the sign of Gamma.
       {-190.5, 0.0, ERANGE},
@@ -191,13 +192,29 @@ TEST(Tgamma, BranchBoundariesAgainstMpfr) {
       {std::nextafter(root_eps, 1.0), 0.51},
       {0x1p-1022, 0.51},
       {0x1.573fae561f647p+7, 0.51},
-      {-170.5, 0.51},   // subnormal
-      {-175.5, 0.51},   // deep in the subnormals
+      {-170.5, 0.51},  // subnormal
+      {-175.5, 0.51},  // deep in the subnormals
   };
   exact value;
   for (const auto& c : cases) {
     evaluate(value, mpfr_gamma, c.x);
     EXPECT_LE(ulp_error(nelta_tgamma(c.x), value), c.max_ulp) << "x = " << hex(c.x);
+  }
+}
+
+// Below lanczos_unsplit_below the Lanczos branch leaves out ln(zgh) and its
+// overflow test: at the last long double below the threshold that test would
+// not fire (and z ln(zgh) only grows with z), and on either side of the
+// threshold the result keeps its accuracy (measured: 0.25 ulp of long
+// double below, 2.9 at 1536 itself, where the split power begins).
+TEST(Tgamma, OverflowTestLeftOutBelowItsThreshold) {
+  const long double below = std::nextafter(math::detail::lanczos_unsplit_below<long double>, 0.0L);
+  const long double zgh = (below + static_cast<long double>(lanczos17m64::g())) - 0.5L;
+  EXPECT_LE(below * math::tools::log(zgh), math::tools::log_max_value<long double>());
+  exact value;
+  for (long double z : {below, math::detail::lanczos_unsplit_below<long double>, 1535.5L, 1536.5L}) {
+    evaluate(value, mpfr_gamma, z);
+    EXPECT_LE(ulp_error(gamma_ld(z), value), 3) << "z = " << hex(z);
   }
 }
 

@@ -33,6 +33,17 @@ int mpfr_gamma_sign(double x) {
   return sign;
 }
 
+// The reflection's ln pi is the logarithm of the long double nearest pi, as
+// the elementary logarithm gives it, and that is the nearest long double to
+// the exact value.
+TEST(Lgamma, LnPiIsTheLogarithmOfPi) {
+  const long double pi = math::constants::pi<long double>();
+  EXPECT_TRUE(same_bits(math::detail::log_pi<long double>(), math::tools::log(pi)));
+  exact value;
+  evaluate(value, mpfr_log, pi);
+  EXPECT_TRUE(same_bits(math::detail::log_pi<long double>(), mpfr_get_ld(value.get(), MPFR_RNDN)));
+}
+
 struct lgamma_case {
   double x;
   double expected;
@@ -79,14 +90,44 @@ TEST(Lgamma, ExactValuesPolesAndSigns) {
 // C), 3, 15 and 100, and negative non-integers of either sign of Gamma.
 TEST(Lgamma, RegionBoundariesAndSignAgainstMpfr) {
   const double points[] = {
-      root_eps, std::nextafter(root_eps, 0.0), std::nextafter(root_eps, 1.0),
-      -root_eps, std::nextafter(-root_eps, 0.0), std::nextafter(-root_eps, -1.0),
-      1e-300, -1e-300, 0x1p-1074, -0x1p-1074, 0x1p-64, 0x1p-62,
-      0.5, -0.5, -1.5, -2.5, -3.5, -0.25, -1.25, -100.75, -199.5, -0x1.fffffffffffffp-1,
-      std::nextafter(1.0, 0.0), std::nextafter(1.0, 2.0), 1.5, std::nextafter(1.5, 2.0),
-      std::nextafter(2.0, 0.0), std::nextafter(2.0, 3.0), std::nextafter(3.0, 0.0), 3.0,
-      14.99, std::nextafter(15.0, 0.0), std::nextafter(15.0, 16.0),
-      std::nextafter(100.0, 0.0), 100.0, std::nextafter(100.0, 101.0), 1e5, 1e300,
+      root_eps,
+      std::nextafter(root_eps, 0.0),
+      std::nextafter(root_eps, 1.0),
+      -root_eps,
+      std::nextafter(-root_eps, 0.0),
+      std::nextafter(-root_eps, -1.0),
+      1e-300,
+      -1e-300,
+      0x1p-1074,
+      -0x1p-1074,
+      0x1p-64,
+      0x1p-62,
+      0.5,
+      -0.5,
+      -1.5,
+      -2.5,
+      -3.5,
+      -0.25,
+      -1.25,
+      -100.75,
+      -199.5,
+      -0x1.fffffffffffffp-1,
+      std::nextafter(1.0, 0.0),
+      std::nextafter(1.0, 2.0),
+      1.5,
+      std::nextafter(1.5, 2.0),
+      std::nextafter(2.0, 0.0),
+      std::nextafter(2.0, 3.0),
+      std::nextafter(3.0, 0.0),
+      3.0,
+      14.99,
+      std::nextafter(15.0, 0.0),
+      std::nextafter(15.0, 16.0),
+      std::nextafter(100.0, 0.0),
+      100.0,
+      std::nextafter(100.0, 101.0),
+      1e5,
+      1e300,
   };
   exact value;
   for (double x : points) {

@@ -18,6 +18,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <type_traits>
 
 #include "nelta/math/constants/constants.hpp"
 #include "nelta/math/policies/error_handling.hpp"
@@ -65,6 +66,77 @@ inline T sinpx(T z) {
   return (sign * z) * tools::sin(constants::pi<T>() * dist);
 }
 
+// Below this z the overflow test of the Lanczos branch cannot fire, so ln(zgh)
+// is not formed there: for 0 < z < 1536, zgh = (z + g) - 0.5 < 1547.73 and
+// ln(zgh) < 7.34455, so z ln(zgh) < 11281.4, 75 below log_max_value = 11356,
+// far more than the few ulps the roundings of zgh, ln(zgh) and the product
+// can add.  (The test first fires near z = 1544.97.)
+template <class T>
+constexpr T lanczos_unsplit_below = 1536;
+
+// The Lanczos branch below lanczos_unsplit_below, for z in
+// [root_epsilon, 1536): scale * L(z) * (zgh^(z - 0.5) / e^zgh), scale being
+// what the recurrence left (1 without it).  The sum comes first: its two
+// chains of 16 dependent multiplications and additions (about 250 cycles)
+// then run while the power, which does not need them, is computed; issued
+// after the two calls they would start only once both were done.
+template <class T, class Lanczos>
+NELTA_MATH_FORCE_INLINE T lanczos_gamma(T scale, T z) {
+  const T sum = Lanczos::lanczos_sum(z);
+  const T zgh = (z + static_cast<T>(Lanczos::g())) - constants::half<T>();
+  const T power = tools::pow(zgh, z - constants::half<T>());
+  const T exponential = tools::exp(zgh);
+  return (scale * sum) * (power / exponential);
+}
+
+template <class T, class Policy, class Lanczos>
+T gamma_imp(T z, const Policy& pol, const Lanczos& l);
+
+// Gamma(z) for z <= -20 by reflection: -pi / (Gamma(-z) * z sin(pi z)).
+template <class T, class Policy, class Lanczos>
+T gamma_reflection(T z, const Policy& pol, const Lanczos& l) {
+  static const char* const function = "nelta::math::tgamma<%1%>(%1%)";
+  T r = gamma_imp(T(-z), pol, l) * sinpx(z);
+  // -pi/r would overflow.
+  if (std::fabs(r) < 1 && std::fabs(r) * tools::max_value<T>() < constants::pi<T>())
+    return -nelta::math::sign(r) *
+           policies::raise_overflow_error<T>(
+               function, "Result of tgamma is too large to represent.", pol);
+  r = -constants::pi<T>() / r;
+  if (r == 0)
+    return policies::raise_underflow_error<T>(
+        function, "Result of tgamma is too small to represent.", pol);
+  if (nelta::math::fpclassify(r) == FP_SUBNORMAL)
+    return policies::raise_denorm_error<T>(function, "Result of tgamma is denormalized.",
+                                           r, pol);
+  return r;
+}
+
+// gamma_imp's Lanczos branch from lanczos_unsplit_below on, and for +inf
+// and NaN:
+// zgh^(z - 0.5) alone can overflow there, and is then taken as the square of
+// hp = zgh^(z/2 - 0.25), divided by e^zgh in between.
+template <class T, class Policy, class Lanczos>
+T lanczos_gamma_split(T result, T z, const Policy& pol, const Lanczos&) {
+  static const char* const function = "nelta::math::tgamma<%1%>(%1%)";
+  result = result * Lanczos::lanczos_sum(z);
+  const T zgh = (z + static_cast<T>(Lanczos::g())) - constants::half<T>();
+  const T lzgh = tools::log(zgh);
+  if (!(z * lzgh > tools::log_max_value<T>()))
+    return result * (tools::pow(zgh, z - constants::half<T>()) / tools::exp(zgh));
+  if ((lzgh * z) / 2 > tools::log_max_value<T>())
+    return nelta::math::sign(result) *
+           policies::raise_overflow_error<T>(function,
+                                             "Result of tgamma is too large to represent.", pol);
+  const T hp = tools::pow(zgh, (z / 2) - T(0.25));
+  result = result * (hp / tools::exp(zgh));
+  if (result > tools::max_value<T>() / hp)
+    return nelta::math::sign(result) *
+           policies::raise_overflow_error<T>(function,
+                                             "Result of tgamma is too large to represent.", pol);
+  return result * hp;
+}
+
 template <class T, class Policy, class Lanczos>
 T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
   static const char* const function = "nelta::math::tgamma<%1%>(%1%)";
@@ -77,22 +149,7 @@ T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
     if (tools::floor(z) == z)
       return policies::raise_pole_error<T>(
           function, "Evaluation of tgamma at a negative integer %1%.", z, pol);
-    if (z <= -20) {
-      T r = gamma_imp(T(-z), pol, l) * sinpx(z);
-      // -pi/r would overflow.
-      if (std::fabs(r) < 1 && std::fabs(r) * tools::max_value<T>() < constants::pi<T>())
-        return -nelta::math::sign(r) *
-               policies::raise_overflow_error<T>(
-                   function, "Result of tgamma is too large to represent.", pol);
-      r = -constants::pi<T>() / r;
-      if (r == 0)
-        return policies::raise_underflow_error<T>(
-            function, "Result of tgamma is too small to represent.", pol);
-      if (nelta::math::fpclassify(r) == FP_SUBNORMAL)
-        return policies::raise_denorm_error<T>(function, "Result of tgamma is denormalized.",
-                                               r, pol);
-      return r;
-    }
+    if (z <= -20) return gamma_reflection(z, pol, l);
     while (z < 0) {
       result = result / z;
       z = z + 1;
@@ -108,25 +165,46 @@ T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
     if (z < 1 / tools::max_value<T>()) result = policies::raise_overflow_error<T>(function, nullptr, pol);
     return result * (1 / z - constants::euler<T>());
   }
-  // Lanczos; NaN and +inf arrive here too.
-  result = result * Lanczos::lanczos_sum(z);
-  const T zgh = (z + static_cast<T>(Lanczos::g())) - constants::half<T>();
-  const T lzgh = tools::log(zgh);
-  if (!(z * lzgh > tools::log_max_value<T>()))
-    return result * (tools::pow(zgh, z - constants::half<T>()) / tools::exp(zgh));
-  // zgh^(z - 0.5) alone would overflow: take it as the square of
-  // hp = zgh^(z/2 - 0.25) and divide by e^zgh in between.
-  if ((lzgh * z) / 2 > tools::log_max_value<T>())
-    return nelta::math::sign(result) *
-           policies::raise_overflow_error<T>(function,
-                                             "Result of tgamma is too large to represent.", pol);
-  const T hp = tools::pow(zgh, (z / 2) - T(0.25));
-  result = result * (hp / tools::exp(zgh));
-  if (result > tools::max_value<T>() / hp)
-    return nelta::math::sign(result) *
-           policies::raise_overflow_error<T>(function,
-                                             "Result of tgamma is too large to represent.", pol);
-  return result * hp;
+  if (z < lanczos_unsplit_below<T>) return lanczos_gamma<T, Lanczos>(result, z);
+  return lanczos_gamma_split(result, z, pol, l);
+}
+
+// Whether a double is a whole number, for |z| < 2^63: the conversion toward
+// zero to a 64-bit integer is exact, and so is the one back.
+inline bool is_whole(double z) { return static_cast<double>(static_cast<long long>(z)) == z; }
+
+// The least double not below root_epsilon.
+constexpr double root_epsilon_double = 0x1.6a09e667f3bcdp-32;
+static_assert(root_epsilon_double >= tools::root_epsilon<long double>() &&
+                  root_epsilon_double - 0x1p-84 < tools::root_epsilon<long double>(),
+              "the next double down lies below root_epsilon");
+
+// Gamma of a double argument, widened.  Most arguments take the Lanczos branch
+// with nothing before it: root_epsilon <= z < 1536, a whole z only from 170
+// on.  That is decided on the double, whose widening is exact, and that
+// branch runs inline; every other argument goes to gamma_imp.
+template <class Policy, class Lanczos>
+NELTA_MATH_FORCE_INLINE long double gamma_of_double(double z, const Policy& pol, const Lanczos& l) {
+  // Quiet comparisons: a NaN goes on to gamma_imp without raising FE_INVALID.
+  if (std::isgreaterequal(z, root_epsilon_double) && std::isless(z, lanczos_unsplit_below<double>) &&
+      !(z < 170 && is_whole(z)))
+    return lanczos_gamma<long double, Lanczos>(1, z);
+  return gamma_imp(static_cast<long double>(z), pol, l);
+}
+
+// ln pi for the reflection: tools::log of pi<long double>(), the long double
+// nearest pi.  The library's own logarithm is correctly rounded, so that is a
+// constant, ln(0x1.921fb54442d1846ap+1) rounded to the 64-bit significand
+// (Lgamma.LnPiIsTheLogarithmOfPi checks it against tools::log and MPFR).  The
+// C library's logl, in a build with NELTA_PLATFORM_ELEMENTARY, is still asked
+// each time: its last bit may depend on the CPU.
+template <class T>
+inline T log_pi() {
+#ifdef NELTA_PLATFORM_ELEMENTARY
+  return tools::log(constants::pi<T>());
+#else
+  return 0x1.250d048e7a1bd0bep+0L;
+#endif
 }
 
 // ln|Gamma(z)|, and the sign of Gamma(z) through sign when it is not null
@@ -158,7 +236,7 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
     else
       s = -1;
     // The grouping is deliberate: ln pi - ln|Gamma(-z)| first.
-    result = (tools::log(constants::pi<T>()) - lgamma_imp(z, pol, l)) - tools::log(t);
+    result = (log_pi<T>() - lgamma_imp(z, pol, l)) - tools::log(t);
   } else if (z < tools::root_epsilon<T>()) {
     if (z == 0)
       return policies::raise_pole_error<T>(function, "Evaluation of lgamma at %1%.", z, pol);
@@ -185,6 +263,26 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
   return result;
 }
 
+// ln|Gamma(z)| of a double argument, widened.  Most arguments lie in
+// [15, 100) and are not whole: there ln(Gamma(z)) comes from the Lanczos
+// branch with nothing before it, decided on the double, inline.  Every other
+// argument goes to lgamma_imp.
+template <class Policy, class Lanczos>
+NELTA_MATH_FORCE_INLINE long double lgamma_of(double z, const Policy& pol, const Lanczos& l,
+                                              int* sign) {
+  if (std::isgreaterequal(z, 15.0) && std::isless(z, 100.0) && !is_whole(z)) {  // quiet, as above
+    if (sign) *sign = 1;
+    return tools::log(lanczos_gamma<long double, Lanczos>(1, z));
+  }
+  return lgamma_imp(static_cast<long double>(z), pol, l, sign);
+}
+
+// A long double argument, from the load-time warm-up: lgamma_imp itself.
+template <class Policy, class Lanczos>
+inline long double lgamma_of(long double z, const Policy& pol, const Lanczos& l, int* sign) {
+  return lgamma_imp(z, pol, l, sign);
+}
+
 // Fills the lgamma_small_imp tables when the library is loaded: one argument
 // in each of its three intervals.
 template <class T, class Policy>
@@ -192,9 +290,11 @@ struct lgamma_initializer;
 
 template <class T, class Policy>
 inline T tgamma(T z, const Policy&, const true_&) {
-  using value_type = typename policies::evaluation<T, Policy>::type;
+  static_assert(std::is_same<T, double>::value &&
+                    std::is_same<typename policies::evaluation<T, Policy>::type, long double>::value,
+                "the double argument is widened to long double");
   return policies::checked_narrowing_cast<T, policies::inner_policy>(
-      gamma_imp(static_cast<value_type>(z), policies::inner_policy(), lanczos::lanczos17m64()),
+      gamma_of_double(z, policies::inner_policy(), lanczos::lanczos17m64()),
       "nelta::math::tgamma<%1%>(%1%)");
 }
 
@@ -208,10 +308,10 @@ inline T tgamma(T z, Policy pol) {
 template <class T, class Policy>
 inline T lgamma(T z, int* sign, const Policy&) {
   using value_type = typename policies::evaluation<T, Policy>::type;
+  static_assert(std::is_same<value_type, long double>::value, "evaluated in long double");
   detail::lgamma_initializer<value_type, policies::inner_policy>::force_instantiate();
   return policies::checked_narrowing_cast<T, policies::inner_policy>(
-      detail::lgamma_imp(static_cast<value_type>(z), policies::inner_policy(),
-                         lanczos::lanczos17m64(), sign),
+      detail::lgamma_of(z, policies::inner_policy(), lanczos::lanczos17m64(), sign),
       "nelta::math::lgamma<%1%>(%1%)");
 }
 

@@ -17,6 +17,7 @@
 #define NELTA_MATH_SPECIAL_FUNCTIONS_LANCZOS_HPP
 
 #include "nelta/math/tools/big_constant.hpp"
+#include "nelta/math/tools/config.hpp"
 #include "nelta/math/tools/rational.hpp"
 
 namespace nelta {
@@ -57,7 +58,7 @@ struct lanczos17m64 {
   // error below 4.5e-19 on [1e-3, 1e5] (Fits.Lanczos in test/fits_test.cpp,
   // as for the three sums below).
   template <class T>
-  static T lanczos_sum(const T& z) {
+  NELTA_MATH_FORCE_INLINE static T lanczos_sum(const T& z) {
     lanczos_initializer<lanczos17m64, T>::force_instantiate();
     static constexpr T num[17] = {
         NELTA_MATH_BIG_CONSTANT(T, 553681095419291969.2230556393350368550504),
@@ -103,7 +104,7 @@ struct lanczos17m64 {
   // L(z) * e^-g: each numerator coefficient of lanczos_sum times e^-g.
   // Relative error below 5.5e-19 on [1e-3, 1e5].
   template <class T>
-  static T lanczos_sum_expG_scaled(const T& z) {
+  NELTA_MATH_FORCE_INLINE static T lanczos_sum_expG_scaled(const T& z) {
     lanczos_initializer<lanczos17m64, T>::force_instantiate();
     static constexpr T num[17] = {
         NELTA_MATH_BIG_CONSTANT(T, 2715894658327.717377557655133124376674911),
