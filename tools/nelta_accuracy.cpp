@@ -1695,7 +1695,9 @@ bool within_bounds(const std::vector<row>& rows) {
                    ulps_text(bound).c_str(), r.regions[k].what.c_str());
     }
     const stats& all = r.samples.nelta.total;
-    if (!r.own_range && 100.0 * all.correctly_rounded < r.f->correctly_rounded_percent * all.count) {
+    const bool too_few_correct =
+        100.0 * all.correctly_rounded < r.f->correctly_rounded_percent * all.count;
+    if (!r.own_range && too_few_correct) {
       within = false;
       std::fprintf(stderr, "nelta-accuracy: %s: %s%% correctly rounded, below the bound of %g%%\n",
                    r.f->name, percent(all).c_str(), r.f->correctly_rounded_percent);
@@ -1754,7 +1756,8 @@ int run(int argc, char** argv) {
                     o.range_given ? std::vector<region>{own_range(*f, o.range_lo, o.range_hi)}
                                   : f->regions(),
                     o.samples);
-    row r{f, set.regions, measure_samples(*f, set, int(o.jobs), !o.quick, bool(dump_file)), {}, o.range_given};
+    row r{f, set.regions, {}, {}, o.range_given};
+    r.samples = measure_samples(*f, set, int(o.jobs), !o.quick, bool(dump_file));
     r.vectors = measure_vectors(*f, vectors[i]);
     if (dump_file) write_dump(dump_file.get(), r, set);
     if (!o.plot_dir.empty() && !plot(r, set, o.plot_dir)) {
@@ -1777,7 +1780,8 @@ int run(int argc, char** argv) {
     errno = 0;
     if (std::fclose(f->release()) != 0 || failed_before) {
       std::fprintf(stderr, "nelta-accuracy: cannot write %s file '%s'%s%s\n",
-                   f == &csv_file ? "--csv" : "--dump", f == &csv_file ? o.csv.c_str() : o.dump.c_str(),
+                   f == &csv_file ? "--csv" : "--dump",
+                   f == &csv_file ? o.csv.c_str() : o.dump.c_str(),
                    errno ? ": " : "", errno ? std::strerror(errno) : "");
       return 2;
     }

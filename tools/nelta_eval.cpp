@@ -19,12 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <math.h>
-#include <sys/types.h>
 
 #include "command_line.hpp"
 #include "nelta/math/tr1.h"
@@ -486,8 +486,8 @@ std::string read_arguments(const entry& e, const std::vector<std::string>& texts
 std::string unknown_function(const std::string& name) {
   std::vector<std::string> names;
   for (const entry& e : functions) names.push_back(e.name);
-  return "unknown function " + quoted(name) + nelta_tools::did_you_mean(without_prefix(name), names) +
-         " (nelta-eval --list shows them)";
+  return "unknown function " + quoted(name) +
+         nelta_tools::did_you_mean(without_prefix(name), names) + " (nelta-eval --list shows them)";
 }
 
 // The errors of two results of a call in ulps of its exact value, and
@@ -555,7 +555,8 @@ void print_single(const entry& e, const call_arguments& a, bool compare) {
   for (const std::string* s : {&value, &ours.hex, &ours.bits, &ours.error, &our_error})
     width = std::max(width, s->size() + 2);
   size_t their_width = 5;
-  for (const std::string* s : {&their_value, &theirs.hex, &theirs.bits, &theirs.error, &their_error})
+  for (const std::string* s :
+       {&their_value, &theirs.hex, &theirs.bits, &theirs.error, &their_error})
     their_width = std::max(their_width, s->size() + 2);
   auto line = [&](const char* label, const std::string& a, const std::string& b) {
     if (a == b)
@@ -625,26 +626,6 @@ std::string answer(const std::string& line, bool compare, std::string& problem) 
   return out;
 }
 
-// Standard input a line at a time, NUL bytes included, without the newline.
-class line_reader {
- public:
-  line_reader() = default;
-  line_reader(const line_reader&) = delete;
-  line_reader& operator=(const line_reader&) = delete;
-  ~line_reader() { std::free(buffer_); }
-  bool next(std::string& line) {
-    const ssize_t length = getline(&buffer_, &capacity_, stdin);
-    if (length < 0) return false;
-    line.assign(buffer_, size_t(length));
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    return true;
-  }
-
- private:
-  char* buffer_ = nullptr;
-  size_t capacity_ = 0;
-};
-
 // One output line per input line, so that line N answers line N: the call's
 // columns, an empty line for a blank line or a comment, and for a line that
 // is no call "error" and the reason, which also goes to stderr with the
@@ -653,9 +634,11 @@ int run_batch(bool compare) {
   static char buffer[1 << 16];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   bool any_bad = false;
-  line_reader input;
+  // Standard input through a stream, which keeps a NUL byte in its line; on
+  // its own, unsynchronised with stdio, as fast as stdio.
+  std::ios::sync_with_stdio(false);
   std::string line, problem;
-  for (long number = 1; input.next(line); ++number) {
+  for (long number = 1; std::getline(std::cin, line); ++number) {
     problem.clear();
     std::string out = answer(line, compare, problem);
     if (!problem.empty()) {
@@ -667,7 +650,7 @@ int run_batch(bool compare) {
     out += '\n';
     if (std::fputs(out.c_str(), stdout) == EOF) break;
   }
-  if (std::ferror(stdin)) {
+  if (std::cin.bad()) {
     std::fprintf(stderr, "nelta-eval: cannot read standard input: %s\n", std::strerror(errno));
     return 2;
   }
