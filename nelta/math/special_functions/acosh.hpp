@@ -18,6 +18,7 @@
 #include "nelta/math/policies/policy.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
+#include "nelta/math/tools/double_argument.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/precision.hpp"
 
@@ -25,30 +26,41 @@ namespace nelta {
 namespace math {
 namespace detail {
 
-template <class T, class Policy>
-inline T acosh_imp(const T x, const Policy& pol) {
+// x is the argument as the caller has it, the double itself from the
+// exported function: it is decided against bounds rounded to its type
+// (tools/double_argument.hpp), and the intervals are tested in the order
+// that puts the common one, 1.5 <= x <= 1/re, first; they are disjoint, so
+// the order changes no outcome.
+template <class X, class Policy>
+inline long double acosh_imp(const X x, const Policy& pol) {
+  using T = long double;
   // NaN first: the comparison with 1 would raise FE_INVALID on it.
   if ((nelta::math::isnan)(x) || x < 1)
     return policies::raise_domain_error<T>("nelta::math::acosh<%1%>(%1%)",
                                            "acosh requires x >= 1, but got x = %1%.", x, pol);
+  constexpr X large = tools::floor_to<X>(1 / tools::root_epsilon<T>());
+  constexpr X re = tools::ceil_to<X>(tools::root_epsilon<T>());
+  const T z = x;
+  if (x >= X(1.5)) {
+    if (x > large) return constants::ln_two<T>() + tools::log(tools::widened(x));
+    return tools::log(std::sqrt((z * z) + (-1)) + z);
+  }
   // x >= 1 here, so x + (-1) is not negative in any rounding mode; at x = 1
   // it is an exact zero, which takes the sign - when rounding downward.  The
-  // fabs keeps acosh(1) = +0 in every mode and changes nothing else.
-  const T y = std::fabs(x + (-1));
-  if (y < tools::root_epsilon<T>())
+  // fabs keeps acosh(1) = +0 in every mode and changes nothing else.  Below
+  // 1.5, x - 1 is exact in x's own type too, and decides the interval.
+  const T y = std::fabs(z + (-1));
+  if (x - 1 < re)
     return std::sqrt(y + y) * ((y / (-12) + 1) + (y * (3 * y)) / 160);
-  if (x > 1 / tools::root_epsilon<T>()) return constants::ln_two<T>() + tools::log(x);
-  if (x < 1.5L) return nelta::math::log1p(std::sqrt((y * y) + (y + y)) + y, pol);
-  return tools::log(std::sqrt((x * x) + (-1)) + x);
+  return nelta::math::log1p(std::sqrt((y * y) + (y + y)) + y, pol);
 }
 
 }  // namespace detail
 
 template <class T, class Policy>
 inline T acosh(T x, const Policy&) {
-  using value_type = typename policies::evaluation<T, Policy>::type;
   return policies::checked_narrowing_cast<T, policies::inner_policy>(
-      detail::acosh_imp(static_cast<value_type>(x), policies::inner_policy()),
+      detail::acosh_imp(x, policies::inner_policy()),
       "nelta::math::acosh<%1%>(%1%)");
 }
 

@@ -15,6 +15,7 @@
 #define NELTA_MATH_SPECIAL_FUNCTIONS_ASINH_HPP
 
 #include <cmath>
+#include <limits>
 
 #include "nelta/math/constants/constants.hpp"
 #include "nelta/math/policies/error_handling.hpp"
@@ -22,43 +23,62 @@
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
 #include "nelta/math/special_functions/sqrt1pm1.hpp"
+#include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/double_argument.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
 namespace math {
 
-template <class T, class Policy>
-T asinh(T x, const Policy& pol);
-
 namespace detail {
 
-template <class T, class Policy>
-inline T asinh_imp(const T x, const Policy& pol) {
+// asinh(x) for x >= fre, +infinity included.
+template <class X, class Policy>
+inline long double asinh_positive(const X x, const Policy& pol) {
+  using T = long double;
+  constexpr X large = tools::floor_to<X>(1 / tools::root_epsilon<T>());
+  const T z = x;
+  if (x > large) return (tools::log(tools::widened(x)) + constants::ln_two<T>()) + 1 / (z * (4 * z));
+  if (x < X(0.5)) return nelta::math::log1p(nelta::math::sqrt1pm1(z * z, pol) + z, pol);
+  return tools::log(std::sqrt((z * z) + 1) + z);
+}
+
+// x is the argument as the caller has it, the double itself from the
+// exported function, decided against bounds rounded to its type
+// (tools/double_argument.hpp).
+template <class X, class Policy>
+inline long double asinh_imp(const X x, const Policy& pol) {
+  using T = long double;
   if ((nelta::math::isnan)(x))
     return policies::raise_domain_error<T>("nelta::math::asinh<%1%>(%1%)",
                                            "asinh requires a finite argument, but got x = %1%.",
                                            x, pol);
-  if (x >= tools::forth_root_epsilon<T>()) {
-    if (x > 1 / tools::root_epsilon<T>())
-      return (tools::log(x) + constants::ln_two<T>()) + 1 / (x * (4 * x));
-    if (x < 0.5L) return nelta::math::log1p(nelta::math::sqrt1pm1(x * x, pol) + x, pol);
-    return tools::log(std::sqrt((x * x) + 1) + x);
+  constexpr X fre = tools::ceil_to<X>(tools::forth_root_epsilon<T>());
+  constexpr X re = tools::ceil_to<X>(tools::root_epsilon<T>());
+  const X a = std::fabs(x);
+  if (a >= fre) {
+    const T positive = asinh_positive(a, pol);
+    if (x > 0) return positive;
+    // x <= -fre: -asinh(-x), the positive half's value narrowed to long
+    // double.  Of the narrowing's tests only the overflow one can hold, and
+    // only for asinh(+inf) (the value is finite for every finite x and at
+    // least fre), so it is made on x.
+    if (NELTA_MATH_UNLIKELY(x == -std::numeric_limits<X>::infinity()))
+      policies::raise_overflow_error<T>("nelta::math::asinh<%1%>(%1%)", nullptr, pol);
+    return -positive;
   }
-  if (x <= -tools::forth_root_epsilon<T>()) return -nelta::math::asinh(-x, pol);
-  if (std::fabs(x) < tools::root_epsilon<T>()) return x;
-  return (x * (x * x)) / (-6) + x;
+  const T z = x;
+  if (a < re) return z;
+  return (z * (z * z)) / (-6) + z;
 }
 
 }  // namespace detail
 
-// For long double, which asinh_imp itself uses to evaluate x <= -fre as
-// -asinh(-x), the narrowing only reports an infinite or subnormal result.
 template <class T, class Policy>
 T asinh(T x, const Policy&) {
-  using value_type = typename policies::evaluation<T, Policy>::type;
   return policies::checked_narrowing_cast<T, policies::inner_policy>(
-      detail::asinh_imp(static_cast<value_type>(x), policies::inner_policy()),
+      detail::asinh_imp(x, policies::inner_policy()),
       "nelta::math::asinh<%1%>(%1%)");
 }
 

@@ -18,6 +18,7 @@
 #include "nelta/math/policies/policy.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
+#include "nelta/math/tools/double_argument.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/precision.hpp"
 
@@ -25,8 +26,14 @@ namespace nelta {
 namespace math {
 namespace detail {
 
-template <class T, class Policy>
-inline T atanh_imp(const T x, const Policy& pol) {
+// x is the argument as the caller has it, the double itself from the
+// exported function: every bound below is rounded to x's type on the side
+// that keeps each test's outcome (tools/double_argument.hpp), so x is
+// decided without the x87 unit, and it reaches ln(1 + x) written from its
+// bits.  The value, the evaluation type's, is the same whatever x's type.
+template <class X, class Policy>
+inline long double atanh_imp(const X x, const Policy& pol) {
+  using T = long double;
   static const char* const function = "nelta::math::atanh<%1%>(%1%)";
   // NaN first: the comparisons below would raise FE_INVALID on it.
   if ((nelta::math::isnan)(x))
@@ -38,27 +45,37 @@ inline T atanh_imp(const T x, const Policy& pol) {
   if (x > 1)
     return policies::raise_domain_error<T>(function, "atanh requires x <= 1, but got x = %1%.",
                                            x, pol);
-  if (x < tools::epsilon<T>() + (-1))
-    return -policies::raise_overflow_error<T>(function, nullptr, pol);
-  if (x > 1 - tools::epsilon<T>()) return policies::raise_overflow_error<T>(function, nullptr, pol);
-  if (std::fabs(x) >= tools::forth_root_epsilon<T>()) {
-    if (std::fabs(x) < 0.5L) {
-      const T up = nelta::math::log1p(x, pol);  // log1p(x) first, then log1p(-x)
-      return (up - nelta::math::log1p(-x, pol)) / 2;
+  // Within epsilon of -1 and of 1: for a double, -1 and 1 themselves.
+  constexpr X above_minus_one = tools::ceil_to<X>(tools::epsilon<T>() + (-1));
+  constexpr X below_one = tools::floor_to<X>(1 - tools::epsilon<T>());
+  if (x < above_minus_one) return -policies::raise_overflow_error<T>(function, nullptr, pol);
+  if (x > below_one) return policies::raise_overflow_error<T>(function, nullptr, pol);
+  constexpr X fre = tools::ceil_to<X>(tools::forth_root_epsilon<T>());
+  constexpr X re = tools::ceil_to<X>(tools::root_epsilon<T>());
+  const X a = std::fabs(x);
+  if (a >= fre) {
+    if (a < X(0.5)) {
+      // -0.5 < x, -x < 0.5: log1p's test for arguments at or below -1
+      // cannot fire, and the elementary ln(1 + x) takes them straight from
+      // memory, so its test is left out (it would load them into the x87
+      // unit for nothing).  log1p(x) first, then log1p(-x).
+      const T up = tools::log1p(tools::widened(x));
+      return (up - tools::log1p(tools::widened(-x))) / 2;
     }
-    return tools::log((x + 1) / (1 - x)) / 2;
+    const T z = x;
+    return tools::log((z + 1) / (1 - z)) / 2;
   }
-  if (std::fabs(x) < tools::root_epsilon<T>()) return x;
-  return (x * (x * x)) / 3 + x;
+  if (a < re) return x;
+  const T z = x;
+  return (z * (z * z)) / 3 + z;
 }
 
 }  // namespace detail
 
 template <class T, class Policy>
 inline T atanh(T x, const Policy&) {
-  using value_type = typename policies::evaluation<T, Policy>::type;
   return policies::checked_narrowing_cast<T, policies::inner_policy>(
-      detail::atanh_imp(static_cast<value_type>(x), policies::inner_policy()),
+      detail::atanh_imp(x, policies::inner_policy()),
       "nelta::math::atanh<%1%>(%1%)");
 }
 

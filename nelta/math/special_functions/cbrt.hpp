@@ -24,16 +24,12 @@
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_CBRT_HPP
 #define NELTA_MATH_SPECIAL_FUNCTIONS_CBRT_HPP
 
-#include <math.h>
-
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <cstring>
 
 #include "nelta/math/policies/error_handling.hpp"
 #include "nelta/math/policies/policy.hpp"
-#include "nelta/math/special_functions/fpclassify.hpp"
-#include "nelta/math/tools/exact.hpp"
 #include "nelta/math/tools/rational.hpp"
 
 namespace nelta {
@@ -57,42 +53,64 @@ inline T cbrt_guess(T m) {
   return tools::evaluate_polynomial(P, m);
 }
 
-template <class T, class Policy>
-T cbrt_imp(T z, const Policy& pol) {
+// The cube root of the double x in long double.  The split of |x| and the
+// scaling come from x's bits: m is the double |x| / 2^e, exactly the
+// significand frexpl gives of the widened |x|, and the two exact scalings
+// of the guess, by 2^q and by the rounded 2^(r/3), are one product with
+// 2^q 2^(r/3), a double formed by adding q to the correction's exponent:
+// g 2^q is exact, so (g 2^q) c and g (c 2^q) are the same product rounded
+// once, in every rounding mode.  |x| stays a double, which each step adds in
+// from memory as the x87 widens it.
+template <class Policy>
+long double cbrt_imp(double x, const Policy& pol) {
+  using T = long double;
   // 2^(k/3) for k = -2 .. 2, each the double nearest to it (not the long
-  // double nearest), widened.
-  static constexpr T correction[] = {
+  // double nearest).
+  static constexpr double correction[] = {
       0.629960524947436595333,
       0.793700525984099791721,
       1,
       1.25992104989487319067,
       1.58740105196819958344,
   };
+  constexpr std::uint64_t fraction_mask = (std::uint64_t(1) << 52) - 1;
 
-  if ((nelta::math::isinf)(z) || z == 0) return z;  // -0 stays -0
-  if (!(nelta::math::isfinite)(z))
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  std::uint64_t fraction = bits & fraction_mask;
+  if (biased == 0x7ff) {
+    if (fraction == 0) return x;  // an infinity
     return policies::raise_domain_error<T>("nelta::math::cbrt<%1%>(%1%)",
                                            "Argument to function must be finite but got %1%.",
-                                           z, pol);
-  int sign = 1;
-  if (z < 0) {
-    z = -z;
-    sign = -1;
+                                           static_cast<T>(x), pol);
   }
+  // -0 stays -0.  A double comparison, as it has always been compiled: with
+  // the SSE unit reading subnormals as zero (MXCSR DAZ), a subnormal x is
+  // taken for a zero and comes back as it is.
+  if (x == 0) return x;
+  const bool negative = (bits >> 63) != 0;
+  const double z = std::fabs(x);
 
-  int e;
-  T g = cbrt_guess(tools::frexp(z, &e));
-  const int q = e / 3;
-  // 2^q exactly: an integer power of two while it fits 64 bits, else ldexpl.
-  if (std::abs(q) < 64) {
-    if (q > 0)
-      g *= static_cast<T>(std::uint64_t(1) << q);
-    else
-      g /= static_cast<T>(std::uint64_t(1) << -q);
-  } else {
-    g = tools::ldexp(g, q);
+  // |x| = m 2^e with m in [0.5, 1): the double with |x|'s fraction and the
+  // exponent of [0.5, 1), a subnormal's normalised first.
+  int e = biased - 1022;
+  if (biased == 0) {
+    const int shift = __builtin_clzll(fraction) - 11;
+    fraction = (fraction << shift) & fraction_mask;
+    e = -1021 - shift;
   }
-  g *= correction[e - 3 * q + 2];
+  double m;
+  const std::uint64_t m_bits = fraction | (std::uint64_t(1022) << 52);
+  std::memcpy(&m, &m_bits, sizeof m);
+
+  const int q = e / 3;  // truncated, so that e - 3q is in -2 .. 2
+  double scale;
+  std::uint64_t scale_bits;
+  std::memcpy(&scale_bits, &correction[e - 3 * q + 2], sizeof scale_bits);
+  scale_bits += static_cast<std::uint64_t>(static_cast<std::int64_t>(q)) << 52;
+  std::memcpy(&scale, &scale_bits, sizeof scale);
+  T g = cbrt_guess(static_cast<T>(m)) * scale;
 
   const T tolerance = policies::get_epsilon<T, policies::precision_policy<Policy, 24>>();
   constexpr int max_steps = 4;
@@ -103,17 +121,16 @@ T cbrt_imp(T z, const Policy& pol) {
     d = ((g3 + z) + z) / ((g3 + g3) + z);
     g = d * g;
   } while (std::fabs(1 - d) > tolerance && ++steps < max_steps);
-  return static_cast<T>(sign) * g;
+  return negative ? -g : g;  // the product with -1 or 1, exact
 }
 
 }  // namespace detail
 
 // The cube root of a finite nonzero double is a normal double, so the result
 // is narrowed without checks.
-template <class T, class Policy>
-inline T cbrt(T z, const Policy& pol) {
-  using value_type = typename policies::evaluation<T, Policy>::type;
-  return static_cast<T>(detail::cbrt_imp(static_cast<value_type>(z), pol));
+template <class Policy>
+inline double cbrt(double z, const Policy& pol) {
+  return static_cast<double>(detail::cbrt_imp(z, pol));
 }
 
 }  // namespace math

@@ -24,6 +24,7 @@
 #include "nelta/math/policies/policy.hpp"
 #include "nelta/math/tools/big_constant.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/double_argument.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/precision.hpp"
 #include "nelta/math/tools/rational.hpp"
@@ -62,20 +63,23 @@ const typename expm1_initializer<T, Policy, Tag>::init
 // The arguments outside the rational form: |x| > 0.5 and |x| < epsilon.
 // Returns false, leaving *result alone, for every other argument (NaN
 // included, which the rational form passes through; the comparisons are
-// quiet, so it raises no flag).
-template <class T, class Policy>
-inline bool expm1_outside_rational(T x, T* result, const Policy& pol) {
-  const T a = std::fabs(x);
-  if (std::isgreater(a, T(0.5L))) {
-    if (a < tools::log_max_value<T>())
-      *result = tools::exp(x) + (-1);
+// quiet, so it raises no flag).  X is the argument's
+// own type: the bounds 0.5, 11356 and 2^-63 are doubles, so a double argument
+// is tested as it is and widened from its bits for the exponential, without
+// going through the x87 unit on its way to the call.
+template <class T, class X, class Policy>
+inline bool expm1_outside_rational(X x, T* result, const Policy& pol) {
+  const X a = std::fabs(x);
+  if (std::isgreater(a, X(0.5))) {
+    if (a < X(tools::log_max_value<T>()))
+      *result = tools::exp(tools::widened(x)) + (-1);
     else if (x > 0)
       *result = policies::raise_overflow_error<T>("nelta::math::expm1<%1%>(%1%)", nullptr, pol);
     else
       *result = -1;
     return true;
   }
-  if (std::isless(a, tools::epsilon<T>())) {
+  if (std::isless(a, X(tools::epsilon<T>()))) {
     *result = x;  // keeps the sign of a zero
     return true;
   }
@@ -91,10 +95,12 @@ inline T expm1_rational(T x, float Y, const T (&n)[N], const T (&d)[N]) {
   return t2 / q + t1;
 }
 
-// Double results.  Each coefficient is a double constant widened to long
-// double, hence the double literals.
-template <class T, class Policy>
-T expm1_imp(T x, const int_<53>&, const Policy& pol) {
+// Double results, evaluated in long double from the argument as it comes
+// (the double itself from the exported function).  Each coefficient is a
+// double constant widened to long double, hence the double literals.
+template <class X, class Policy>
+long double expm1_imp(X x, const int_<53>&, const Policy& pol) {
+  using T = long double;
   T result;
   if (expm1_outside_rational(x, &result, pol)) return result;
 
@@ -117,7 +123,7 @@ T expm1_imp(T x, const int_<53>&, const Policy& pol) {
       0.000630034074786922659341,
       -0.0000179765700036544029362,
   };
-  return expm1_rational(x, Y, n, d);
+  return expm1_rational(static_cast<T>(x), Y, n, d);
 }
 
 // Long double results.  Each coefficient is the long double nearest to its
@@ -161,8 +167,8 @@ T expm1(T x, const Policy&) {
   using value_type = typename policies::evaluation<T, Policy>::type;
   using precision = int_<std::numeric_limits<T>::digits>;
   detail::expm1_initializer<value_type, policies::inner_policy, precision>::force_instantiate();
-  const value_type result = detail::expm1_imp(static_cast<value_type>(x), precision(),
-                                              policies::inner_policy());
+  // The argument as it is: the fit for double results decides on the double.
+  const value_type result = detail::expm1_imp(x, precision(), policies::inner_policy());
   return policies::checked_narrowing_cast<T, policies::inner_policy>(
       result, "nelta::math::expm1<%1%>(%1%)");
 }
