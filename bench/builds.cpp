@@ -15,7 +15,7 @@ namespace nelta_bench {
 namespace {
 
 struct deferred {
-  std::string function;
+  std::string function, label;
   const inputs* in;
   builds_registrar add;
 };
@@ -27,8 +27,9 @@ std::vector<deferred>& pending() {
 
 }  // namespace
 
-void defer_builds(const char* function, const inputs* in, builds_registrar add) {
-  pending().push_back({function, in, add});
+void defer_builds(const char* function, const inputs* in, builds_registrar add,
+                  const char* label) {
+  pending().push_back({function, label ? label : function, in, add});
 }
 
 bool add_builds(const char* library) {
@@ -46,7 +47,7 @@ bool add_builds(const char* library) {
                    symbol.c_str());
       return false;
     }
-    d.add(d.function, d.in, own, theirs);
+    d.add(d.label, d.in, own, theirs);
   }
   return true;
 }

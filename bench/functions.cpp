@@ -14,13 +14,22 @@ namespace {
 
 // nelta against glibc, then the frame for the promoted-road functions, and
 // this build against another when one is given.
-#define NELTA_BENCH(name, x_range, y_range)                                     \
-  do {                                                                          \
-    const inputs* in = keep(make_inputs(x_range, y_range, seed_of(#name)));    \
-    add_pair<&nelta_##name, static_cast<decltype(&nelta_##name)>(&::name)>(    \
-        "glibc", #name, in, "nelta", "glibc");                                  \
-    add_frame(#name, in);                                                       \
-    defer_builds(#name, in, &add_builds_pair<decltype(&nelta_##name)>);         \
+#define NELTA_BENCH(name, x_range, y_range)                                 \
+  do {                                                                      \
+    const inputs* in = keep(make_inputs(x_range, y_range, seed_of(#name))); \
+    add_pair<&nelta_##name, static_cast<decltype(&nelta_##name)>(&::name)>( \
+        "glibc", #name, in, "nelta", "glibc");                              \
+    add_frame(#name, in);                                                   \
+    defer_builds(#name, in, &add_builds_pair<decltype(&nelta_##name)>);     \
+  } while (false)
+
+// The same for the roundings on the mixed set, as NAME_mixed.
+#define NELTA_BENCH_MIXED(name)                                                         \
+  do {                                                                                  \
+    const inputs* in = keep(make_mixed_inputs(seed_of(#name "_mixed")));                \
+    add_pair<&nelta_##name, static_cast<decltype(&nelta_##name)>(&::name)>(             \
+        "glibc", #name "_mixed", in, "nelta", "glibc");                                 \
+    defer_builds(#name, in, &add_builds_pair<decltype(&nelta_##name)>, #name "_mixed"); \
   } while (false)
 
 const range none{0, 0};
@@ -46,6 +55,10 @@ const int registered = [] {
   NELTA_BENCH(round, (range{-1e6, 1e6}), none);
   NELTA_BENCH(tgamma, (range{-20, 170}), none);
   NELTA_BENCH(trunc, (range{-1e6, 1e6}), none);
+  NELTA_BENCH_MIXED(llround);
+  NELTA_BENCH_MIXED(lround);
+  NELTA_BENCH_MIXED(round);
+  NELTA_BENCH_MIXED(trunc);
   return 0;
 }();
 

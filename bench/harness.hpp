@@ -46,6 +46,12 @@ struct range {
 };
 inputs make_inputs(range x, range y, std::uint64_t seed);
 
+// The roundings' mixed set, in random order: 70 % uniform in [-10^6, 10^6],
+// 20 % huge (|x| >= 2^52, whole already: every binade from 2^52 to 2^1023
+// alike, either sign) and 10 % special (zeros, infinities and NaNs of either
+// sign), so that no test on the magnitude is predictable.
+inputs make_mixed_inputs(std::uint64_t seed);
+
 // A seed from the name alone, so that a function's arrays do not depend on
 // which other functions are built.
 inline std::uint64_t seed_of(const char* name) {
@@ -110,14 +116,16 @@ void pass_with(const inputs& in, At at, std::uint64_t mask) {
 // The same for the function F, called directly.
 template <auto F, bool Latency>
 void pass(const inputs& in, std::uint64_t mask) {
-  pass_with<Latency>(in, [&in](int i, double x) { return call_at(F, in, i, x); }, mask);
+  pass_with<Latency>(
+      in, [&in](int i, double x) { return call_at(F, in, i, x); }, mask);
 }
 
 // Through a pointer known only at run time: a function of a library loaded
 // with dlopen.
 template <bool Latency, class F>
 void pass_through(const inputs& in, F f, std::uint64_t mask) {
-  pass_with<Latency>(in, [&in, f](int i, double x) { return call_at(f, in, i, x); }, mask);
+  pass_with<Latency>(
+      in, [&in, f](int i, double x) { return call_at(f, in, i, x); }, mask);
 }
 
 // One pass of batch independent calls op(i): throughput only.
@@ -163,15 +171,17 @@ void add_pair(const std::string& table, const std::string& function, const input
               const char* a_name, const char* b_name) {
   benchmark::RegisterBenchmark((table + "/throughput/" + function).c_str(),
                                [=](benchmark::State& state) {
-                                 run_pair(state, [=] { pass<A, false>(*in, unknown_zero); },
-                                          [=] { pass<B, false>(*in, unknown_zero); }, a_name,
-                                          b_name);
+                                 run_pair(
+                                     state, [=] { pass<A, false>(*in, unknown_zero); },
+                                     [=] { pass<B, false>(*in, unknown_zero); }, a_name,
+                                     b_name);
                                });
   benchmark::RegisterBenchmark((table + "/latency/" + function).c_str(),
                                [=](benchmark::State& state) {
-                                 run_pair(state, [=] { pass<A, true>(*in, unknown_zero); },
-                                          [=] { pass<B, true>(*in, unknown_zero); }, a_name,
-                                          b_name);
+                                 run_pair(
+                                     state, [=] { pass<A, true>(*in, unknown_zero); },
+                                     [=] { pass<B, true>(*in, unknown_zero); }, a_name,
+                                     b_name);
                                });
 }
 
@@ -186,11 +196,13 @@ void add_builds_pair(const std::string& function, const inputs* in, void* this_b
         ("builds/" + std::string(latency ? "latency/" : "throughput/") + function).c_str(),
         [=](benchmark::State& state) {
           if (latency)
-            run_pair(state, [=] { pass_through<true>(*in, a, unknown_zero); },
-                     [=] { pass_through<true>(*in, b, unknown_zero); }, "this", "other");
+            run_pair(
+                state, [=] { pass_through<true>(*in, a, unknown_zero); },
+                [=] { pass_through<true>(*in, b, unknown_zero); }, "this", "other");
           else
-            run_pair(state, [=] { pass_through<false>(*in, a, unknown_zero); },
-                     [=] { pass_through<false>(*in, b, unknown_zero); }, "this", "other");
+            run_pair(
+                state, [=] { pass_through<false>(*in, a, unknown_zero); },
+                [=] { pass_through<false>(*in, b, unknown_zero); }, "this", "other");
         });
 }
 
@@ -198,7 +210,10 @@ void add_builds_pair(const std::string& function, const inputs* in, void* this_b
 // one, add_builds loads the file and registers them all (false, with a message
 // on stderr, when the file cannot be loaded or lacks a function).
 using builds_registrar = void (*)(const std::string&, const inputs*, void*, void*);
-void defer_builds(const char* function, const inputs* in, builds_registrar add);
+// function names both the exported function and the benchmarks, unless a
+// label is given for the benchmarks (a second argument set of one function).
+void defer_builds(const char* function, const inputs* in, builds_registrar add,
+                  const char* label = nullptr);
 bool add_builds(const char* library);
 
 // frame/throughput/<function> and frame/latency/<function>: the exported
