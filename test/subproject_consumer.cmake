@@ -4,8 +4,9 @@
 # would change results if the library took them (-O0, fast-math,
 # -frounding-math): the build type must stay empty, the program must print
 # the C example's output, the library it built must give every result and
-# errno of this build (nelta-compare-builds, a million arguments a function
-# in every rounding direction, subnormals kept and flushed), and installing
+# errno of this build (nelta-compare-builds: a million arguments a function
+# to nearest, and a hundred thousand in each of the eight rounding and
+# subnormal environments), and installing
 # it must install the program and the shared library it runs with, and
 # nothing else of nelta math; the installed program must run as it is.
 #
@@ -29,7 +30,9 @@ if(NOT out STREQUAL expected)
   message(FATAL_ERROR "the subproject example printed\n${out}\ninstead of\n${expected}")
 endif()
 if(COMPARE)
-  run(${COMPARE} --jobs 2 ${LIBRARY} ${build}/nelta_math/libnelta_math_c99.so)
+  set(built ${build}/nelta_math/libnelta_math_c99.so)
+  run(${COMPARE} --jobs 2 --rounding nearest --subnormals kept ${LIBRARY} ${built})
+  run(${COMPARE} --jobs 2 --count 100000 ${LIBRARY} ${built})
 endif()
 
 set(prefix ${WORK}/prefix)

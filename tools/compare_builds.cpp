@@ -481,8 +481,11 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 2; ++k) {
     // RTLD_LOCAL keeps each library's symbols out of the global scope, so
     // that each resolves its own names.
+    // A name without a slash is a file here, not one for dlopen to look
+    // for in the loader's search path.
+    const std::string file = paths[k].find('/') == std::string::npos ? "./" + paths[k] : paths[k];
     const unsigned before = control_state();
-    void* h = dlopen(paths[k].c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (h == nullptr) {
       std::fprintf(stderr, "nelta-compare-builds: cannot load %s: %s\n", paths[k].c_str(), dlerror());
       return 2;
