@@ -247,7 +247,7 @@ TEST(Erf, SquareRemainderExponentialIsCorrectlyRounded) {
     const long double err = static_cast<long double>(m) * 0x1p-104L;
     exact minus_err(-err);
     mpfr_exp(value.get(), minus_err.get(), MPFR_RNDN);
-    const long double direct = nm::detail::exp_of_minus_square_remainder(err);
+    const long double direct = nm::detail::minus_square_remainder_exp(err).value();
     EXPECT_TRUE(same_bits(direct, round_to_long_double(value))) << "err = " << m << " * 2^-104";
     EXPECT_TRUE(same_bits(direct, nm::tools::exp(-err))) << "err = " << m << " * 2^-104";
   }

@@ -38,6 +38,7 @@
 
 #include <math.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -77,6 +78,48 @@ inline T exp_minus_square_over(T z, int head_bits) {
   return (tools::exp(-sq) * tools::exp(-err)) / z;
 }
 
+// A long double coefficient as two doubles: hi, the coefficient rounded to
+// double, and lo, the rest.  The coefficient has 64 significant bits and hi
+// its leading 53 rounded, so lo is a multiple of the coefficient's last place
+// below half of hi's, at most 11 bits, a double exactly; and hi + lo, added
+// in long double, is the coefficient exactly, in every rounding direction.
+// On x86-64 two 64-bit loads and an addition cost a few micro-operations
+// where one 80-bit load is a microcoded sequence of about ten.  The tables
+// are volatile because the compiler would otherwise fold each hi + lo back
+// into one 80-bit constant.
+struct double_pair {
+  double hi, lo;
+};
+
+NELTA_MATH_FORCE_INLINE long double value_of(const volatile double_pair& c) {
+  return static_cast<long double>(c.hi) + static_cast<long double>(c.lo);
+}
+
+// The evaluators take a coefficient c as c * x and v + c, on its value.
+NELTA_MATH_FORCE_INLINE long double operator*(const volatile double_pair& c, long double x) {
+  return value_of(c) * x;
+}
+NELTA_MATH_FORCE_INLINE long double operator+(long double v, const volatile double_pair& c) {
+  return v + value_of(c);
+}
+
+template <std::size_t N>
+struct double_pair_table {
+  double_pair c[N];
+};
+
+// The table of pairs of a long double table, checked exact at compile time.
+template <std::size_t N>
+constexpr double_pair_table<N> split_into_pairs(const long double (&a)[N]) {
+  double_pair_table<N> pairs{};
+  for (std::size_t i = 0; i < N; ++i) {
+    pairs.c[i].hi = static_cast<double>(a[i]);
+    pairs.c[i].lo = static_cast<double>(a[i] - pairs.c[i].hi);
+    if (static_cast<long double>(pairs.c[i].hi) + pairs.c[i].lo != a[i]) throw "inexact pair";
+  }
+  return pairs;
+}
+
 // The tables are left as written by the formatter: they line up the digits
 // of positive and negative coefficients.
 // clang-format off
@@ -84,12 +127,13 @@ inline T exp_minus_square_over(T z, int head_bits) {
 // 53-bit variant, for double results.  The fits are written once, below, and
 // used by two evaluations of the same forms: erf_imp for a long double z and
 // erf_of_double for the exported functions, which takes the intervals and
-// the split of z from the double's bits (see there).
+// the split of z from the double's bits (see there).  Their tables are long
+// double (T), evaluated from their pairs of doubles.
 
 // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5), relative error below
 // 1.6e-17 (Fits.Erf in test/fits_test.cpp, as for every table here).
-template <class T>
-NELTA_MATH_FORCE_INLINE T erf53_small(T z) {
+NELTA_MATH_FORCE_INLINE long double erf53_small(long double z) {
+  using T = long double;
   constexpr T Y = 1.044948577880859375f;
   static constexpr T P[] = {
       NELTA_MATH_BIG_CONSTANT(T,  0.0834305892146531832907),
@@ -105,8 +149,10 @@ NELTA_MATH_FORCE_INLINE T erf53_small(T z) {
       NELTA_MATH_BIG_CONSTANT(T, 0.00858571925074406212772),
       NELTA_MATH_BIG_CONSTANT(T, 0.000370900071787748000569),
   };
-  const T s = z * z;
-  return (tools::evaluate_polynomial(P, s) / tools::evaluate_polynomial(Q, s) + Y) * z;
+  static const volatile auto p = split_into_pairs(P);
+  static const volatile auto q = split_into_pairs(Q);
+  const long double s = z * z;
+  return (tools::evaluate_polynomial(p.c, s) / tools::evaluate_polynomial(q.c, s) + Y) * z;
 }
 
 // The erfc fits: Y + P(t)/Q(t) ~ erfc(z)*z*e^(z^2), the quotient first.
@@ -114,8 +160,8 @@ NELTA_MATH_FORCE_INLINE T erf53_small(T z) {
 // [0.5, 1.5), t = z - 0.5.  Y + P/Q is within 1.3e-16 relative of
 // erfc(z)*z*e^(z^2): the weakest fit of the 53-bit tables, about half an ulp
 // of a double on its own.
-template <class T>
-NELTA_MATH_FORCE_INLINE T erfc53_fit_half(T z) {
+NELTA_MATH_FORCE_INLINE long double erfc53_fit_half(long double z) {
+  using T = long double;
   constexpr T Y = 0.405935764312744140625f;
   static constexpr T P[] = {
       NELTA_MATH_BIG_CONSTANT(T, -0.098090592216281240205),
@@ -134,13 +180,15 @@ NELTA_MATH_FORCE_INLINE T erfc53_fit_half(T z) {
       NELTA_MATH_BIG_CONSTANT(T, 0.0113385233577001411017),
       NELTA_MATH_BIG_CONSTANT(T, 0.337511472483094676155e-5),
   };
-  const T t = z - T(0.5);
-  return tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+  static const volatile auto p = split_into_pairs(P);
+  static const volatile auto q = split_into_pairs(Q);
+  const long double t = z - 0.5L;
+  return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
 
 // [1.5, 2.5), t = z - 1.5; relative error below 3e-17.
-template <class T>
-NELTA_MATH_FORCE_INLINE T erfc53_fit_one_and_half(T z) {
+NELTA_MATH_FORCE_INLINE long double erfc53_fit_one_and_half(long double z) {
+  using T = long double;
   constexpr T Y = 0.50672817230224609375f;
   static constexpr T P[] = {
       NELTA_MATH_BIG_CONSTANT(T, -0.0243500476207698441272),
@@ -158,13 +206,15 @@ NELTA_MATH_FORCE_INLINE T erfc53_fit_one_and_half(T z) {
       NELTA_MATH_BIG_CONSTANT(T, 0.0563921837420478160373),
       NELTA_MATH_BIG_CONSTANT(T, 0.00410369723978904575884),
   };
-  const T t = z - T(1.5);
-  return tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+  static const volatile auto p = split_into_pairs(P);
+  static const volatile auto q = split_into_pairs(Q);
+  const long double t = z - 1.5L;
+  return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
 
 // [2.5, 4.5), centred: t = z - 3.5; relative error below 3e-17.
-template <class T>
-NELTA_MATH_FORCE_INLINE T erfc53_fit_three_and_half(T z) {
+NELTA_MATH_FORCE_INLINE long double erfc53_fit_three_and_half(long double z) {
+  using T = long double;
   constexpr T Y = 0.5405750274658203125f;
   static constexpr T P[] = {
       NELTA_MATH_BIG_CONSTANT(T, 0.00295276716530971662634),
@@ -182,13 +232,15 @@ NELTA_MATH_FORCE_INLINE T erfc53_fit_three_and_half(T z) {
       NELTA_MATH_BIG_CONSTANT(T, 0.0105982906484876531489),
       NELTA_MATH_BIG_CONSTANT(T, 0.000479411269521714493907),
   };
-  const T t = z - T(3.5);
-  return tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+  static const volatile auto p = split_into_pairs(P);
+  static const volatile auto q = split_into_pairs(Q);
+  const long double t = z - 3.5L;
+  return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
 
 // [4.5, 28), asymptotic: t = 1/z; relative error below 5.5e-17.
-template <class T>
-NELTA_MATH_FORCE_INLINE T erfc53_fit_asymptotic(T z) {
+NELTA_MATH_FORCE_INLINE long double erfc53_fit_asymptotic(long double z) {
+  using T = long double;
   constexpr T Y = 0.5579090118408203125f;
   static constexpr T P[] = {
       NELTA_MATH_BIG_CONSTANT(T,  0.00628057170626964891937),
@@ -208,8 +260,10 @@ NELTA_MATH_FORCE_INLINE T erfc53_fit_asymptotic(T z) {
       NELTA_MATH_BIG_CONSTANT(T, 13.5064170191802889145),
       NELTA_MATH_BIG_CONSTANT(T, 5.48409182238641741584),
   };
-  const T t = 1 / z;
-  return tools::evaluate_polynomial(P, t) / tools::evaluate_polynomial(Q, t) + Y;
+  static const volatile auto p = split_into_pairs(P);
+  static const volatile auto q = split_into_pairs(Q);
+  const long double t = 1 / z;
+  return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
 
 // clang-format on
@@ -294,15 +348,39 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
 // conversion to an integer is exact, k*2^-64 is exact in double (|k| <= 2^10)
 // and so is the sum 1 + k*2^-64 in long double.  The C library's expl gives
 // no such guarantee, so with it (NELTA_PLATFORM_ELEMENTARY) the call stays.
-NELTA_MATH_FORCE_INLINE long double exp_of_minus_square_remainder(long double err) {
+//
+// The integer k is formed from err before erf_of_double calls exp(-sq), and
+// 1 + k*2^-64 after it, so that no long double waits in memory across that
+// call.
+class minus_square_remainder_exp {
+ public:
+  NELTA_MATH_FORCE_INLINE explicit minus_square_remainder_exp(long double err)
 #ifdef NELTA_PLATFORM_ELEMENTARY
-  return tools::exp(-err);
+      : err_(err) {
+  }
+  NELTA_MATH_FORCE_INLINE long double value() const { return tools::exp(-err_); }
 #else
-  const std::int64_t n = static_cast<std::int64_t>(static_cast<double>(err * -0x1p104L));
-  const std::int64_t k = n > 0 ? ((n + (std::int64_t(1) << 40)) >> 41) * 2 : (n + (std::int64_t(1) << 39)) >> 40;
-  return 1.0L + static_cast<long double>(static_cast<double>(k) * 0x1p-64);
+  {
+    // above = 1 for d > 0: the spacing is 2^-63 there, twice that below 1.
+    // The sign of d is that of chance, so it selects by arithmetic, not by
+    // a branch.
+    const std::int64_t n = static_cast<std::int64_t>(static_cast<double>(err * -0x1p104L));
+    const int above = n > 0;
+    units_ = static_cast<std::int64_t>(
+        static_cast<std::uint64_t>((n + (std::int64_t(1) << (39 + above))) >> (40 + above)) << above);
+  }
+  NELTA_MATH_FORCE_INLINE long double value() const {
+    return 1.0L + static_cast<long double>(static_cast<double>(units_) * 0x1p-64);
+  }
 #endif
-}
+
+ private:
+#ifdef NELTA_PLATFORM_ELEMENTARY
+  long double err_;
+#else
+  std::int64_t units_;  // k
+#endif
+};
 
 // The double's bits of the thresholds erf_of_double compares with: for
 // non-negative doubles, the order of the bits is the order of the values.
@@ -330,7 +408,7 @@ inline constexpr std::uint64_t bits_of_double(double x) { return __builtin_bit_c
 //   (2*head)*tail is z^2 - sq - tail*tail, under 2^(2e-51) and a multiple of
 //   2^(2e-78); the last sum is z^2 - sq, under 2^(2e-64) and a multiple of
 //   2^(2e-106).  So err = z^2 - sq exactly, whatever the rounding of sq, and
-//   e^-err is rounded directly (exp_of_minus_square_remainder).
+//   e^-err is rounded directly (minus_square_remainder_exp).
 template <class Policy>
 NELTA_MATH_FORCE_INLINE long double erf_of_double(double x, bool complement, const Policy& pol) {
   using T = long double;
@@ -363,21 +441,26 @@ NELTA_MATH_FORCE_INLINE long double erf_of_double(double x, bool complement, con
       result = erf53_small(z);
   } else if (magnitude < (complement ? bits_of_double(28) : bits_of_double(5.80000019073486328125))) {
     complement = !complement;
+    // The exponentials come first: what is computed before the call of exp
+    // is only its argument and k, an integer, and the fit after it keeps its
+    // values in registers.
     if (magnitude < bits_of_double(1.5)) {
-      result = erfc53_fit_half(z);
-      result = result * (tools::exp(z * -z) / z);
+      const T fit = erfc53_fit_half(z);
+      result = fit * (tools::exp(z * -z) / z);
     } else {
-      if (magnitude < bits_of_double(2.5))
-        result = erfc53_fit_one_and_half(z);
-      else if (magnitude < bits_of_double(4.5))
-        result = erfc53_fit_three_and_half(z);
-      else
-        result = erfc53_fit_asymptotic(z);
       const T head = __builtin_bit_cast(double, magnitude & ~std::uint64_t(0x7ffffff));
       const T tail = z - head;
       const T sq = z * z;
-      const T err = ((head * head - sq) + (2 * head) * tail) + tail * tail;
-      result = result * ((tools::exp(-sq) * exp_of_minus_square_remainder(err)) / z);
+      const minus_square_remainder_exp exp_minus_err(((head * head - sq) + (2 * head) * tail) + tail * tail);
+      T fit;
+      if (magnitude < bits_of_double(2.5))
+        fit = erfc53_fit_one_and_half(z);
+      else if (magnitude < bits_of_double(4.5))
+        fit = erfc53_fit_three_and_half(z);
+      else
+        fit = erfc53_fit_asymptotic(z);
+      const T exp_minus_sq = tools::exp(-sq);
+      result = fit * ((exp_minus_sq * exp_minus_err.value()) / z);
     }
   } else {
     result = 0;
