@@ -25,6 +25,9 @@
 #   add crtfastmath.o, a load-time routine that sets FTZ and DAZ in the
 #   MXCSR of the program that loads the library: the link says no fast-math
 #   too;
+# - debug information in every build type (-g, which changes no instruction):
+#   the ABI check (test/check_abi.cmake) compares types, and without it sees
+#   none; packages strip it;
 # - hidden visibility, so that only what NELTA_MATH_EXPORT marks leaves a
 #   shared build, and position-independent code for the object library that
 #   a shared build links;
@@ -34,7 +37,7 @@
 function(nelta_library_settings target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERSION_SCRIPT" "")
   target_compile_options(${target} PRIVATE -Wshadow -Wsign-conversion -fno-plt
-    -O2 -ffp-contract=off -fno-fast-math -fno-unsafe-math-optimizations -fno-rounding-math)
+    -O2 -ffp-contract=off -fno-fast-math -fno-unsafe-math-optimizations -fno-rounding-math -g)
   set_target_properties(${target} PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON

@@ -8,9 +8,9 @@
 /* Version of the library these declarations belong to.  A change of the major
  * number is a change of the ABI and of the SONAME, libnelta_math_c99.so.MAJOR. */
 #define NELTA_MATH_VERSION_MAJOR 1
-#define NELTA_MATH_VERSION_MINOR 0
+#define NELTA_MATH_VERSION_MINOR 1
 #define NELTA_MATH_VERSION_PATCH 0
-#define NELTA_MATH_VERSION "1.0.0"
+#define NELTA_MATH_VERSION "1.1.0"
 
 #if defined(__GNUC__)
 #define NELTA_MATH_EXPORT __attribute__((visibility("default")))
