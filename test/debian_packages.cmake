@@ -5,22 +5,14 @@
 # its pkg-config file.
 #
 # Inputs: SOURCE, WORK, GENERATOR, C_COMPILER, CXX_COMPILER, PKG_CONFIG,
-# CPACK, LINTIAN, DPKG.
+# CPACK, LINTIAN, DPKG, DPKG_DEB, DPKG_GENSYMBOLS.
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 set(build ${WORK}/build)
 set(tree ${WORK}/tree)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-run(${CMAKE_COMMAND} -S ${SOURCE} -B ${build} -G ${GENERATOR}
-  -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-  -DCMAKE_INSTALL_PREFIX=/usr -DNELTA_BUILD_TESTS=OFF -DNELTA_BUILD_BENCHMARKS=OFF)
-run(${CMAKE_COMMAND} --build ${build} --parallel 6)
-execute_process(COMMAND ${CPACK} -G DEB WORKING_DIRECTORY ${build}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "cpack -G DEB: exit ${rc}\n${out}\n${err}")
-endif()
+build_debs(${build})
 
 # Policy names: the runtime package is named after the SONAME.
 file(STRINGS ${SOURCE}/nelta/math/tr1.h version REGEX "^#define NELTA_MATH_VERSION \"")
@@ -37,10 +29,10 @@ foreach(package IN LISTS packages)
   list(APPEND debs ${deb})
 endforeach()
 
-execute_process(COMMAND ${LINTIAN} --fail-on error ${debs}
+execute_process(COMMAND ${LINTIAN} --pedantic --fail-on error,warning,pedantic ${debs}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "lintian finds errors (exit ${rc}):\n${out}\n${err}")
+  message(FATAL_ERROR "lintian --pedantic finds something (exit ${rc}):\n${out}\n${err}")
 endif()
 message(STATUS "lintian:\n${out}")
 
@@ -69,6 +61,18 @@ foreach(package IN LISTS packages)
     message(FATAL_ERROR "${package} has no copyright file")
   endif()
 endforeach()
+
+# The runtime package's dependency information: the shlibs floor, and a
+# symbols file that lists exactly what the library exports (dpkg-gensymbols
+# -c4 fails on any symbol missing or new).
+list(GET debs 0 runtime_deb)
+run(${DPKG_DEB} -e ${runtime_deb} ${WORK}/control)
+file(READ ${WORK}/control/shlibs shlibs)
+if(NOT shlibs STREQUAL "libnelta_math_c99 ${major} libnelta-math-c99-${major} (>= 1.1.0)\n")
+  message(FATAL_ERROR "the shlibs entry is not floored at 1.1.0, the first release with symbol versions:\n${shlibs}")
+endif()
+run(${DPKG_GENSYMBOLS} -plibnelta-math-c99-${major} -v${version}
+  -e${tree}/${libdir}/libnelta_math_c99.so.${major} -I${WORK}/control/symbols -O${WORK}/symbols -c4)
 
 # The C example against the unpacked tree, found through its .pc file.
 set(pc_env ${CMAKE_COMMAND} -E env PKG_CONFIG_SYSROOT_DIR=${tree}
