@@ -28,7 +28,7 @@
 #include "log_kernel.hpp"
 #include "pow.hpp"
 #include "pow_kernel.hpp"
-#include "sin_kernel.hpp"
+#include "sin.hpp"
 
 namespace {
 
@@ -649,37 +649,23 @@ void set_mantissa(mpfr_ptr v, const el::u256& m) {
   }
 }
 
-// |m * 2^(e - W + 1) - exact| / (err units); exact set by compute(exact).
+// |(-1)^negative * mantissa * 2^(exponent - W + 1) - exact| / (err units);
+// exact set by compute(exact).
 template <class M>
-double share_of_bound(int e, const M& m, const M& err, const std::function<void(mpfr_ptr)>& compute) {
+double share_of_bound(const el::approximation<M>& a, const std::function<void(mpfr_ptr)>& compute) {
   constexpr int width = el::mantissa_traits<M>::width;
   mpfr_t exact, v, bound;
   mpfr_inits2(700, exact, v, bound, nullptr);
   compute(exact);
-  mpfr_abs(exact, exact, MPFR_RNDN);
-  mpfr_mul_2si(exact, exact, width - 1 - e, MPFR_RNDN);
-  set_mantissa(v, m);
+  mpfr_mul_2si(exact, exact, width - 1 - a.exponent, MPFR_RNDN);
+  set_mantissa(v, a.mantissa);
+  if (a.negative) mpfr_neg(v, v, MPFR_RNDN);
   mpfr_sub(v, v, exact, MPFR_RNDN);
-  set_mantissa(bound, err);
+  set_mantissa(bound, a.err);
   mpfr_div(v, v, bound, MPFR_RNDN);
   const double share = std::fabs(mpfr_get_d(v, MPFR_RNDN));
   mpfr_clears(exact, v, bound, nullptr);
   return share;
-}
-
-struct fields80 {
-  bool negative;
-  int e;       // x = m * 2^(e - 63)
-  uint64_t m;  // leading bit set (x normal)
-};
-fields80 fields(long double x) {
-  uint16_t se;
-  fields80 f;
-  std::memcpy(&f.m, &x, 8);
-  std::memcpy(&se, reinterpret_cast<const char*>(&x) + 8, 2);
-  f.negative = (se >> 15) != 0;
-  f.e = (se & 0x7fff) - 16383;
-  return f;
 }
 
 class bound_family {
@@ -707,53 +693,38 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
       log1p_double("log1p double, shorter path"), sin_fast("sin fast"), sin_accurate("sin accurate"),
       pow_fast("pow fast"), pow_accurate("pow accurate");
   for (long i = 0; i < n; ++i) {
-    // e^x for 2^-66 <= |x| < 11356, t as exp() forms it.
+    // e^x for 2^-66 <= |x| < 11356.
     long double x = with_exponent(g, g.coin(), g.below(80) - 66);
     if (std::fabs(x) < 11356) {
-      const fields80 f = fields(x);
-      const int shift = f.e + 49;
-      const el::signed_fixed128 t{f.negative, shift >= 0 ? static_cast<el::u128>(f.m) << shift : f.m >> -shift};
-      const el::exp_approx128 a = el::exp_fixed_fast(t);
-      const el::u128 err = el::exp_fast_err + (shift < 0 ? static_cast<el::u128>(1) << 16 : 0);
       const auto exact = [&](mpfr_ptr r) {
         mpfr_set_ld(r, x, MPFR_RNDN);
         mpfr_exp(r, r, MPFR_RNDN);
       };
-      exp_fast.add(share_of_bound(a.exponent, a.mantissa, err, exact), x);
-      const el::signed_fixed256 wide{f.negative, el::u256{{f.m, 0, 0, 0}} << (f.e + 177)};
-      const el::exp_approx256 b = el::exp_fixed_accurate(wide);
-      exp_accurate.add(share_of_bound(b.exponent, b.mantissa, el::exp_accurate_err, exact), x);
+      exp_fast.add(share_of_bound(el::exp_fast(el::decode(x)), exact), x);
+      exp_accurate.add(share_of_bound(el::exp_accurate(el::decode(x)), exact), x);
     }
     // ln x, over the range and near 1.
     x = g.coin() ? with_exponent(g, false, g.below(32000) - 16000) : 1 + std::ldexp(g.unit() - 0.5L, -g.below(64));
     if (x != 1) {
-      const fields80 f = fields(x);
       const auto exact = [&](mpfr_ptr r) {
         mpfr_set_ld(r, x, MPFR_RNDN);
         mpfr_log(r, r, MPFR_RNDN);
       };
-      const auto a = el::log_fast(f.m, f.e);
-      log_fast.add(share_of_bound(a.exponent, a.mantissa, a.err, exact), x);
-      const auto b = el::log_accurate(f.m, f.e);
-      log_accurate.add(share_of_bound(b.exponent, b.mantissa, b.err, exact), x);
+      log_fast.add(share_of_bound(el::log_fast(el::decode(x)), exact), x);
+      log_accurate.add(share_of_bound(el::log_accurate(el::decode(x)), exact), x);
     }
     // ln(1 + x), the series, the kernel, huge x.
     x = with_exponent(g, g.coin(), g.below(3) == 0 ? g.below(16000) : -g.below(100));
     if (x > -1) {
-      const fields80 f = fields(x);
       const auto exact = [&](mpfr_ptr r) {
         mpfr_set_ld(r, x, MPFR_RNDN);
         mpfr_log1p(r, r, MPFR_RNDN);
       };
-      const auto a = el::log1p_fast(f.negative, f.e, f.m);
-      log1p_fast.add(share_of_bound(a.exponent, a.mantissa, a.err, exact), x);
-      const auto b = el::log1p_accurate(f.negative, f.e, f.m);
-      log1p_accurate.add(share_of_bound(b.exponent, b.mantissa, b.err, exact), x);
+      log1p_fast.add(share_of_bound(el::log1p_fast(el::decode(x)), exact), x);
+      log1p_accurate.add(share_of_bound(el::log1p_accurate(el::decode(x)), exact), x);
       const double d = static_cast<double>(x);
       if (std::isfinite(d) && std::fabs(d) >= DBL_MIN) {
-        const fields80 fd = fields(d);
-        const auto c = el::log1p_fast_double(d, fd.negative, fd.e, fd.m);
-        log1p_double.add(share_of_bound(c.exponent, c.mantissa, c.err,
+        log1p_double.add(share_of_bound(el::log1p_double_integer_fast(d),
                                         [&](mpfr_ptr r) {
                                           mpfr_set_d(r, d, MPFR_RNDN);
                                           mpfr_log1p(r, r, MPFR_RNDN);
@@ -768,18 +739,15 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
         mpfr_set_ld(r, x, MPFR_RNDN);
         mpfr_sin(r, r, MPFR_RNDN);
       };
-      const auto a = el::sin_fast(x);
-      sin_fast.add(share_of_bound(a.e, a.m, a.err, exact), x);
-      const auto b = el::sin_accurate(x);
-      sin_accurate.add(share_of_bound(b.e, b.m, b.err, exact), x);
+      sin_fast.add(share_of_bound(el::sin_fast(el::decode(x)), exact), x);
+      sin_accurate.add(share_of_bound(el::sin_accurate(el::decode(x)), exact), x);
     }
     // x^y for |y| < 2^14, x anywhere or next to 1.
     x = g.coin() ? with_exponent(g, false, g.below(400) - 200) : 1 + std::ldexp(g.unit() - 0.5L, -g.below(60));
     const long double y = with_exponent(g, g.coin(), g.below(80) - 66);
     if (x != 1) {
-      const fields80 fx = fields(x), fy = fields(y);
-      const el::pow_fast_approx a = el::pow_fixed_fast(fx.m, fx.e, fy.negative, fy.m, fy.e);
-      if (a.range == el::pow_range::finite) {
+      const el::approximation<el::u128> a = el::pow_fast(el::decode(x), el::decode(y));
+      if (a.exponent < 1 << 20 && a.exponent > -(1 << 20)) {  // not beyond the range
         const auto exact = [&](mpfr_ptr r) {
           mpfr_t b;
           mpfr_init2(b, 64);
@@ -788,9 +756,8 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
           mpfr_pow(r, r, b, MPFR_RNDN);
           mpfr_clear(b);
         };
-        pow_fast.add(share_of_bound(a.value.exponent, a.value.mantissa, a.err, exact), x);
-        const el::pow_accurate_approx b = el::pow_fixed_accurate(fx.m, fx.e, fy.negative, fy.m, fy.e);
-        pow_accurate.add(share_of_bound(b.value.exponent, b.value.mantissa, b.err, exact), x);
+        pow_fast.add(share_of_bound(a, exact), x);
+        pow_accurate.add(share_of_bound(el::pow_accurate(el::decode(x), el::decode(y)), exact), x);
       }
     }
   }

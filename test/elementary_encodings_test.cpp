@@ -16,7 +16,7 @@
 #include "exp.hpp"
 #include "log.hpp"
 #include "pow.hpp"
-#include "sin_kernel.hpp"
+#include "sin.hpp"
 
 namespace {
 

@@ -74,7 +74,7 @@ TEST(ExpKernel, FastPathWithinItsBound) {
   nelta_test::splitmix64 sign(7);
   for (u128 mag : fast_magnitudes(nelta_test::elementary_samples(100000))) {
     const bool negative = (sign.next() & 1) != 0;
-    const exp_approx128 r = exp_fixed_fast({negative, mag});
+    const approximation<u128> r = exp_fixed_fast({negative, mag});
     set_mantissa(magnitude, mag);
     set_mantissa(m, r.mantissa);
     const double e = kernel_error(negative, magnitude, 112, 128, r.exponent, m);
@@ -106,7 +106,7 @@ TEST(ExpKernel, AccuratePathWithinItsBound) {
       mag = mul_u64(exp_detail::ln2_accurate >> 14, g.next() % 23637, &carry) +
             u256{{g.next() % 5, 0, 0, 0}};
     }
-    const exp_approx256 r = exp_fixed_accurate({negative, mag});
+    const approximation<u256> r = exp_fixed_accurate({negative, mag});
     set_mantissa(magnitude, mag);
     set_mantissa(m, r.mantissa);
     const double e = kernel_error(negative, magnitude, 240, 256, r.exponent, m);

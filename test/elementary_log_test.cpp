@@ -33,25 +33,6 @@ using nelta_test::exact;
 using nelta_test::hex;
 using nelta_test::set_mantissa;
 
-// Decoded canonical x87 value: x = (-1)^negative * m * 2^(e - 63), m >= 2^63.
-struct decoded {
-  bool negative;
-  int e;
-  u64 m;
-};
-decoded decode(long double x) {
-  const nelta_test::extended_bits b = nelta_test::bits_of(x);
-  const int biased = b.sign_exponent & 0x7fff;
-  decoded d{(b.sign_exponent >> 15) != 0, biased - 16383, b.significand};
-  if (biased == 0) {
-    const int shift = __builtin_clzll(d.m);
-    d.m <<= shift;
-    d.e = -16382 - shift;
-  }
-  return d;
-}
-
-
 // ln x (or ln(1 + x)) at 1024 bits.
 struct high_precision {
   mpfr_t v;
@@ -70,7 +51,7 @@ void exact_log(high_precision& out, long double x, bool one_plus) {
 // |mantissa - exact * 2^(width - 1 - exponent)| / err: at most 1 when the
 // approximation keeps its bound.
 template <class M>
-double bound_used(const log_approximation<M>& a, const high_precision& value) {
+double bound_used(const approximation<M>& a, const high_precision& value) {
   constexpr int width = mantissa_traits<M>::width;
   high_precision m, d, err;
   set_mantissa(m.v, a.mantissa);
@@ -152,7 +133,7 @@ double largest_share(const std::vector<long double>& xs, bool one_plus, Path pat
   double worst = 0;
   for (long double x : xs) {
     if (x == (one_plus ? 0 : 1)) continue;
-    const decoded d = decode(x);
+    const binary80 d = decode(x);
     high_precision value;
     exact_log(value, x, one_plus);
     const double used = bound_used(path(d), value);
@@ -176,23 +157,24 @@ std::vector<long double> double_arguments(const std::vector<long double>& xs) {
 TEST(LogKernel, FastPathWithinItsBound) {
   const double worst = std::max(
       {largest_share(log_arguments(nelta_test::elementary_samples(40000), 1), false,
-                     [](const decoded& d) { return log_fast(d.m, d.e); }),
+                     [](const binary80& d) { return log_fast(d); }),
        largest_share(log1p_arguments(nelta_test::elementary_samples(40000), 2), true,
-                     [](const decoded& d) { return log1p_fast(d.negative, d.e, d.m); }),
-       // the shorter path of the double form, on double arguments
+                     [](const binary80& d) { return log1p_fast(d); }),
+       // rung 2 of the double form, on double arguments
        largest_share(double_arguments(log1p_arguments(nelta_test::elementary_samples(40000), 11)), true,
-                     [](const decoded& d) {
-                       const double x = static_cast<double>(std::ldexp(static_cast<long double>(d.m), d.e - 63));
-                       return log1p_fast_double(d.negative ? -x : x, d.negative, d.e, d.m);
+                     [](const binary80& d) {
+                       const double x = static_cast<double>(std::ldexp(static_cast<long double>(d.significand),
+                                                                       d.exponent - 63));
+                       return own::log1p_double_integer_fast(d.negative ? -x : x);
                      })});
   RecordProperty("largest_share_of_bound", std::to_string(worst));
 }
 
 TEST(LogKernel, AccuratePathWithinItsBound) {
   largest_share(log_arguments(nelta_test::elementary_samples(4000), 3), false,
-                [](const decoded& d) { return log_accurate(d.m, d.e); });
+                [](const binary80& d) { return log_accurate(d); });
   largest_share(log1p_arguments(nelta_test::elementary_samples(4000), 4), true,
-                [](const decoded& d) { return log1p_accurate(d.negative, d.e, d.m); });
+                [](const binary80& d) { return log1p_accurate(d); });
 }
 
 // |(-1)^negative * magnitude * 2^-point - value|, absolute.
@@ -210,11 +192,11 @@ double fixed_error(const F& f, int point, const high_precision& value) {
 // within 2^-239, absolute.
 TEST(LogKernel, FixedPointFormsWithinTheirBounds) {
   for (long double x : log_arguments(nelta_test::elementary_samples(20000), 5)) {
-    const decoded d = decode(x);
+    const binary80 d = decode(x);
     high_precision value;
     exact_log(value, x, false);
-    ASSERT_LE(fixed_error(log_fixed_fast(d.m, d.e), 112, value), 0x1p-111) << "ln " << hex(x);
-    ASSERT_LE(fixed_error(log_fixed_accurate(d.m, d.e), 240, value), 0x1p-239) << "ln " << hex(x);
+    ASSERT_LE(fixed_error(log_fixed_fast(d.significand, d.exponent), 112, value), 0x1p-111) << "ln " << hex(x);
+    ASSERT_LE(fixed_error(log_fixed_accurate(d.significand, d.exponent), 240, value), 0x1p-239) << "ln " << hex(x);
   }
 }
 
@@ -232,9 +214,9 @@ void check_rounding(const std::vector<long double>& xs, const std::string& what,
     nelta_test::evaluate(value, reference, x);
     results.check(own(x), value, hex(x));
     if (++k % 10 != 0 || x == skip) continue;
-    const log_approximation<u256> a = accurate_path(decode(x));
+    const approximation<u256> a = accurate_path(decode(x));
     long double r = 0;
-    ASSERT_TRUE(round_nearest<long_double_format>(a.negative, a.exponent, a.mantissa, a.err, &r)) << hex(x);
+    ASSERT_TRUE(round_nearest<long_double_format>(a, &r)) << hex(x);
     accurate.check(r, value, hex(x));
   }
 }
@@ -242,13 +224,13 @@ void check_rounding(const std::vector<long double>& xs, const std::string& what,
 void check_log(const std::vector<long double>& xs, const std::string& what) {
   check_rounding(
       xs, what, mpfr_log, [](long double x) { return own::log(x); },
-      [](const decoded& d) { return log_accurate(d.m, d.e); }, 1.0L);
+      [](const binary80& d) { return log_accurate(d); }, 1.0L);
 }
 
 void check_log1p(const std::vector<long double>& xs, const std::string& what) {
   check_rounding(
       xs, what, mpfr_log1p, [](long double x) { return own::log1p(x); },
-      [](const decoded& d) { return log1p_accurate(d.negative, d.e, d.m); }, 0.0L);
+      [](const binary80& d) { return log1p_accurate(d); }, 0.0L);
 }
 
 TEST(Log, CorrectlyRoundedOnRandomArguments) {
@@ -332,8 +314,9 @@ TEST(Log1pDouble, CorrectlyRoundedToDouble) {
   EXPECT_EQ(mismatches, 0) << "of " << xs.size();
 }
 
-// Arguments of the double form's fast path, 2^-30 <= |x| < 2^1000 and x >
-// -1: random bit patterns, log-uniform magnitudes of either sign, x near -1,
+// Arguments of the double form's rung 1, 2^-54 <= |x| < 2^1000 and x > -1:
+// random bit patterns, log-uniform magnitudes of either sign (the series
+// below 2^-30 among them), x near -1,
 // 1 + x next to a bin edge of its reduction (m = 1 + i/128 and the fold near
 // sqrt 2, at any exponent) and next to 1.
 std::vector<double> log1p_double_fast_arguments(long n, std::uint64_t seed) {
@@ -348,7 +331,7 @@ std::vector<double> log1p_double_fast_arguments(long n, std::uint64_t seed) {
         x = nelta_test::from_bits(g.next());
         break;
       case 1:
-        x = sign * std::ldexp(1.0 + static_cast<double>(g.next() >> 12) * 0x1p-52, static_cast<int>(g.next() % 1030) - 30);
+        x = sign * std::ldexp(1.0 + static_cast<double>(g.next() >> 12) * 0x1p-52, static_cast<int>(g.next() % 1054) - 54);
         break;
       case 2:
         x = -1.0 + std::ldexp(static_cast<double>(g.next() >> 11), -53 - static_cast<int>(g.next() % 54));
@@ -363,10 +346,10 @@ std::vector<double> log1p_double_fast_arguments(long n, std::uint64_t seed) {
         break;
       }
       default:
-        x = sign * std::ldexp(static_cast<double>(g.next() >> 11) * 0x1p-53, -static_cast<int>(g.next() % 31));
+        x = sign * std::ldexp(static_cast<double>(g.next() >> 11) * 0x1p-53, -static_cast<int>(g.next() % 55));
     }
     const double m = std::fabs(x);
-    if (x > -1 && m >= 0x1p-30 && m < 0x1p1000) xs.push_back(x);
+    if (x > -1 && m >= 0x1p-54 && m < 0x1p1000) xs.push_back(x);
   }
   return xs;
 }
@@ -471,10 +454,21 @@ TEST(LogSpecialValues, FollowC99AndLeaveErrnoAlone) {
     long double x, expected;
   };
   const row rows[] = {
-      {"log", 0.0L, -inf},  {"log", -0.0L, -inf},     {"log", 1.0L, 0.0L},   {"log", inf, inf},
-      {"log", -1.0L, nan},  {"log", -LDBL_TRUE_MIN, nan}, {"log", -inf, nan}, {"log", nan, nan},
-      {"log1p", -1.0L, -inf}, {"log1p", -0.0L, -0.0L}, {"log1p", 0.0L, 0.0L}, {"log1p", inf, inf},
-      {"log1p", std::nextafter(-1.0L, -2.0L), nan},  {"log1p", -inf, nan}, {"log1p", nan, nan},
+      {"log", 0.0L, -inf},
+      {"log", -0.0L, -inf},
+      {"log", 1.0L, 0.0L},
+      {"log", inf, inf},
+      {"log", -1.0L, nan},
+      {"log", -LDBL_TRUE_MIN, nan},
+      {"log", -inf, nan},
+      {"log", nan, nan},
+      {"log1p", -1.0L, -inf},
+      {"log1p", -0.0L, -0.0L},
+      {"log1p", 0.0L, 0.0L},
+      {"log1p", inf, inf},
+      {"log1p", std::nextafter(-1.0L, -2.0L), nan},
+      {"log1p", -inf, nan},
+      {"log1p", nan, nan},
   };
   for (const row& r : rows) {
     errno = nelta_test::errno_sentinel;

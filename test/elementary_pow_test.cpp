@@ -26,22 +26,6 @@ using nelta_test::hex;
 
 long double cr_pow(long double x, long double y) { return nelta::math::elementary::pow(x, y); }
 
-struct parts {
-  u64 significand;
-  int exponent;  // of the normalised significand
-};
-parts split(long double v) {
-  const nelta_test::extended_bits b = nelta_test::bits_of(v);
-  int e = (b.sign_exponent & 0x7fff) - 16383;
-  u64 s = b.significand;
-  if ((b.sign_exponent & 0x7fff) == 0) {
-    const int z = __builtin_clzll(s);
-    s <<= z;
-    e = -16382 - z;
-  }
-  return {s, e};
-}
-
 void set_limbs(mpfr_ptr out, const u64* limbs, int n) {
   mpfr_set_ui(out, 0, MPFR_RNDN);
   for (int i = n - 1; i >= 0; --i) {
@@ -89,20 +73,19 @@ TEST(PowKernel, FastAndAccurateWithinTheirBounds) {
     argument_pair a = random_pair(g);
     if (i % 2 == 1) a.x = nelta_test::random_encoding(g, 16383 - 64, 16383 + 64, false);  // mostly finite results
     if (a.x == 1) continue;
-    const parts px = split(a.x), py = split(std::fabs(a.y));
-    const pow_fast_approx fast = pow_fixed_fast(px.significand, px.exponent, a.y < 0, py.significand, py.exponent);
-    if (fast.range != pow_range::finite) continue;
+    const binary80 x = decode(a.x), y = decode(a.y);
+    const approximation<u128> fast = pow_fast(x, y);
+    if (fast.exponent >= 1 << 20 || fast.exponent <= -(1 << 20)) continue;  // beyond the range
     ++finite;
-    const u64 fast_limbs[2] = {low(fast.value.mantissa), high(fast.value.mantissa)};
-    const double e = approx_error(a.x, a.y, 128, fast.value.exponent, fast_limbs);
+    const u64 fast_limbs[2] = {low(fast.mantissa), high(fast.mantissa)};
+    const double e = approx_error(a.x, a.y, 128, fast.exponent, fast_limbs);
     worst_fast = std::max(worst_fast, e / as_double(fast.err));
     if (!(e <= as_double(fast.err)) && ++failures <= 5)
       ADD_FAILURE() << "fast pow(" << hex(a.x) << ", " << hex(a.y) << "): error " << e << " units, bound "
                     << as_double(fast.err);
     if (i % 8 != 0) continue;
-    const pow_accurate_approx acc =
-        pow_fixed_accurate(px.significand, px.exponent, a.y < 0, py.significand, py.exponent);
-    const double ea = approx_error(a.x, a.y, 256, acc.value.exponent, acc.value.mantissa.limb);
+    const approximation<u256> acc = pow_accurate(x, y);
+    const double ea = approx_error(a.x, a.y, 256, acc.exponent, acc.mantissa.limb);
     worst_accurate = std::max(worst_accurate, ea / as_double(acc.err));
     if (!(ea <= as_double(acc.err)) && ++failures <= 5)
       ADD_FAILURE() << "accurate pow(" << hex(a.x) << ", " << hex(a.y) << "): error " << ea << " units, bound "
@@ -272,11 +255,8 @@ TEST(Powl, NearMidpointRootsOfNearlyOne) {
     for (long double y : {0.5L, 0.25L, 0.125L, -0.5L, 1.5L}) {
       for (long double x : {above, below}) {
         check_pow(count, x, y);
-        const parts px = split(x), py = split(std::fabs(y));
-        const pow_fast_approx fast = pow_fixed_fast(px.significand, px.exponent, y < 0, py.significand, py.exponent);
         long double r;
-        if (!round_nearest<long_double_format>(false, fast.value.exponent, fast.value.mantissa, fast.err, &r))
-          ++undecided;
+        if (!round_nearest<long_double_format>(pow_fast(decode(x), decode(y)), &r)) ++undecided;
       }
     }
   }

@@ -14,6 +14,7 @@
 
 namespace {
 
+using nelta::math::elementary::approximation;
 using nelta::math::elementary::double_format;
 using nelta::math::elementary::long_double_format;
 using nelta::math::elementary::make_u256;
@@ -36,9 +37,9 @@ struct rounded {
 
 rounded round_long_double(bool negative, int e, u128 m, u128 err) {
   long double narrow = -1, wide = -2;
-  const bool decided = round_nearest<long_double_format>(negative, e, m, err, &narrow);
+  const bool decided = round_nearest<long_double_format>(approximation<u128>{negative, e, m, err}, &narrow);
   const bool decided_wide =
-      round_nearest<long_double_format>(negative, e, make_u256(m, 0), make_u256(err, 0), &wide);
+      round_nearest<long_double_format>(approximation<u256>{negative, e, make_u256(m, 0), make_u256(err, 0)}, &wide);
   EXPECT_EQ(decided, decided_wide) << "e = " << e;
   if (decided) {
     EXPECT_TRUE(bits_of(narrow) == bits_of(wide)) << "e = " << e;
@@ -128,9 +129,9 @@ TEST(ElementaryRounding, Double) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     double narrow = -1, wide = -2;
-    const bool decided = round_nearest<double_format>(false, c.e, c.m, c.err, &narrow);
+    const bool decided = round_nearest<double_format>(approximation<u128>{false, c.e, c.m, c.err}, &narrow);
     ASSERT_EQ(decided, c.decided);
-    ASSERT_EQ(round_nearest<double_format>(false, c.e, make_u256(c.m, 0), make_u256(c.err, 0), &wide),
+    ASSERT_EQ(round_nearest<double_format>(approximation<u256>{false, c.e, make_u256(c.m, 0), make_u256(c.err, 0)}, &wide),
               c.decided);
     if (!c.decided) continue;
     EXPECT_EQ(bits_of(narrow), bits_of(c.expected)) << std::hexfloat << narrow;
@@ -144,9 +145,9 @@ TEST(ElementaryRounding, LowHalfOfTheWideMantissaDecides) {
   const u256 just_above = make_u256(join(top | 4, top), 1);
   const u256 err = make_u256(0, 0);
   long double r;
-  ASSERT_TRUE(round_nearest<long_double_format>(false, 0, just_above, err, &r));
+  ASSERT_TRUE(round_nearest<long_double_format>(approximation<u256>{false, 0, just_above, err}, &r));
   EXPECT_TRUE(bits_of(r) == bits_of(0x1.000000000000000ap+0L)) << std::hexfloat << r;
-  EXPECT_FALSE(round_nearest<long_double_format>(false, 0, just_above, make_u256(0, 1), &r));
+  EXPECT_FALSE(round_nearest<long_double_format>(approximation<u256>{false, 0, just_above, make_u256(0, 1)}, &r));
 }
 
 }  // namespace

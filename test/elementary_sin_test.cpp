@@ -19,7 +19,7 @@
 
 #include "checks.hpp"
 #include "oracle.hpp"
-#include "sin_kernel.hpp"
+#include "sin.hpp"
 #include "splitmix64.hpp"
 
 namespace {
@@ -138,18 +138,16 @@ TEST(Sin, CorrectlyRoundedOnHardCases) {
     const long double expected = std::strtold(sin_text.c_str(), nullptr);
     EXPECT_TRUE(same_bits(el::sin(x), expected)) << "sin(" << x_text << ")";
     EXPECT_TRUE(same_bits(el::sin(-x), -expected)) << "sin(-" << x_text << ")";
-    // Each path on its own (they approximate |sin x|): the fast one decides
-    // these (its bound is far below 2^-20 ulp) and so does the accurate one,
-    // which sin only reaches when the fast one cannot.
-    const auto fast = el::sin_fast(x);
-    const auto accurate = el::sin_accurate(x);
+    // Each path on its own: the fast one decides these (its bound is far
+    // below 2^-20 ulp) and so does the accurate one, which sin only reaches
+    // when the fast one cannot.
+    const el::binary80 b = el::decode(x);
     long double by_fast = 0, by_accurate = 0;
     using format = el::long_double_format;
-    EXPECT_TRUE(el::round_nearest<format>(false, fast.e, fast.m, fast.err, &by_fast));
-    EXPECT_TRUE(
-        el::round_nearest<format>(false, accurate.e, accurate.m, accurate.err, &by_accurate));
-    EXPECT_TRUE(same_bits(by_fast, std::fabs(expected))) << "fast, |sin(" << x_text << ")|";
-    EXPECT_TRUE(same_bits(by_accurate, std::fabs(expected))) << "accurate, |sin(" << x_text << ")|";
+    EXPECT_TRUE(el::round_nearest<format>(el::sin_fast(b), &by_fast));
+    EXPECT_TRUE(el::round_nearest<format>(el::sin_accurate(b), &by_accurate));
+    EXPECT_TRUE(same_bits(by_fast, expected)) << "fast, sin(" << x_text << ")";
+    EXPECT_TRUE(same_bits(by_accurate, expected)) << "accurate, sin(" << x_text << ")";
     ++cases;
   }
   EXPECT_GT(cases, 20);
@@ -168,16 +166,15 @@ TEST(Sin, SpecialValues) {
 
 // |approximation - exact| <= err, with the exact value at 1024 bits.
 template <class M>
-::testing::AssertionResult within_bound(long double x, const el::sin_approximation<M>& a) {
+::testing::AssertionResult within_bound(long double x, const el::approximation<M>& a) {
   constexpr int width = el::mantissa_traits<M>::width;
   mpfr_t value, approx, diff;
   mpfr_inits2(1024, value, approx, diff, static_cast<mpfr_ptr>(nullptr));
   mpfr_set_ld(value, x, MPFR_RNDN);
   mpfr_sin(value, value, MPFR_RNDN);
-  mpfr_abs(value, value, MPFR_RNDN);
   mpfr_set_ui(approx, 0, MPFR_RNDN);
   mpfr_set_ui(diff, 0, MPFR_RNDN);
-  const auto* m = reinterpret_cast<const std::uint64_t*>(&a.m);
+  const auto* m = reinterpret_cast<const std::uint64_t*>(&a.mantissa);
   const auto* err = reinterpret_cast<const std::uint64_t*>(&a.err);
   for (int i = width / 64 - 1; i >= 0; --i) {  // the limbs, least significant first in memory
     mpfr_mul_2ui(approx, approx, 64, MPFR_RNDN);
@@ -186,7 +183,8 @@ template <class M>
     mpfr_add_ui(diff, diff, err[i], MPFR_RNDN);
   }
   const bool leading = (m[width / 64 - 1] >> 63) != 0;
-  mpfr_mul_2si(value, value, width - 1 - a.e, MPFR_RNDN);  // exact, in units of m's last bit
+  if (a.negative) mpfr_neg(approx, approx, MPFR_RNDN);
+  mpfr_mul_2si(value, value, width - 1 - a.exponent, MPFR_RNDN);  // exact, in units of m's last bit
   mpfr_sub(approx, approx, value, MPFR_RNDN);
   mpfr_abs(approx, approx, MPFR_RNDN);
   const bool ok = leading && mpfr_lessequal_p(approx, diff);
@@ -201,9 +199,9 @@ template <class M>
 // Random bit patterns up to pi/2 and beyond, and the library's arguments, n
 // of each.
 template <class M>
-void check_bound(el::sin_approximation<M> (*approximation)(long double), std::uint64_t seed,
+void check_bound(el::approximation<M> (*approximation)(const el::binary80&), std::uint64_t seed,
                  int n) {
-  for (long double x : closest_to_multiple) EXPECT_TRUE(within_bound(x, approximation(x)));
+  for (long double x : closest_to_multiple) EXPECT_TRUE(within_bound(x, approximation(el::decode(x))));
   nelta_test::splitmix64 rng(seed);
   int failures = 0;
   for (int i = 0; i < n && failures < 10; ++i) {
@@ -211,7 +209,7 @@ void check_bound(el::sin_approximation<M> (*approximation)(long double), std::ui
                               random_reduced_argument(rng)};
     for (long double x : xs) {
       if (x == 0) continue;
-      const auto ok = within_bound(x, approximation(x));
+      const auto ok = within_bound(x, approximation(el::decode(x)));
       if (!ok) ++failures;
       EXPECT_TRUE(ok);
     }
@@ -267,9 +265,8 @@ TEST(Sin, LongRun) {
       ADD_FAILURE() << "sin(" << hex(x) << ")";
     }
     if (x != 0) {
-      const auto a = el::sin_fast(x);
       long double out;
-      if (!el::round_nearest<el::long_double_format>(false, a.e, a.m, a.err, &out)) ++fast_failures;
+      if (!el::round_nearest<el::long_double_format>(el::sin_fast(el::decode(x)), &out)) ++fast_failures;
     }
   }
   std::printf("%ld arguments, %ld mismatches, fast path undecided %ld times\n", n, mismatches,

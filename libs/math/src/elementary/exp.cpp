@@ -16,18 +16,37 @@ namespace nelta {
 namespace math {
 namespace elementary {
 
+namespace {
+
+// Fast path: |x| in units of 2^-112.  Below 2^-49 the shift drops bits of x,
+// under one unit: a relative error of 2^-112 in e^x, 2^16 units of m.
+NELTA_ELEMENTARY_HOT approximation<u128> fast(const binary80& x) {
+  const int shift = x.exponent + 49;
+  const u128 magnitude =
+      shift >= 0 ? static_cast<u128>(x.significand) << shift : static_cast<u128>(x.significand >> -shift);
+  approximation<u128> a = exp_fixed_fast({x.negative, magnitude});
+  if (shift < 0) a.err += static_cast<u128>(1) << 16;
+  return a;
+}
+
+// Accurate path: x in units of 2^-240 is exact (shift >= 111).
+NELTA_ELEMENTARY_COLD approximation<u256> accurate(const binary80& x) {
+  return exp_fixed_accurate({x.negative, u256{{x.significand, 0, 0, 0}} << (x.exponent + 177)});
+}
+
+}  // namespace
+
+approximation<u128> exp_fast(const binary80& x) { return fast(x); }
+approximation<u256> exp_accurate(const binary80& x) { return accurate(x); }
+
 long double exp(long double x) {
   const binary80 b = decode(x);
-  const bool negative = b.negative;
-  const u64 significand = b.significand;
-  const int exponent = b.exponent;
-
   if (b.kind != encoding::finite) {
     switch (b.kind) {
       case encoding::zero:
         return 1.0L;
       case encoding::infinity:
-        return negative ? 0.0L : x;
+        return b.negative ? 0.0L : x;
       case encoding::nan:
         return x + x;  // quietened
       default:
@@ -36,39 +55,20 @@ long double exp(long double x) {
   }
   // |x| < 2^-66: e^x is within 2^-65.9 of 1, closer than the midpoints
   // 1 - 2^-65 and 1 + 2^-64 on either side.  Subnormal x land here.
-  if (exponent < -66) return 1.0L;
+  if (b.exponent < -66) return 1.0L;
   // Beyond ln(LDBL_MAX) = 11356.52 the result overflows, below
   // ln(2^-16446) = -11399.50 (half the smallest subnormal) it rounds to 0.
-  if (exponent >= 13) {
-    if (!negative && (exponent > 13 || significand >= 0xb174000000000000u))  // 11357
+  if (b.exponent >= 13) {
+    if (!b.negative && (b.exponent > 13 || b.significand >= 0xb174000000000000u))  // 11357
       return __builtin_huge_vall();
-    if (negative && (exponent > 13 || significand >= 0xb220000000000000u))  // 11400
+    if (b.negative && (b.exponent > 13 || b.significand >= 0xb220000000000000u))  // 11400
       return 0.0L;
   }
-  // -66 <= exponent <= 13 from here on
-
-  // Fast path: |x| in units of 2^-112.  Below 2^-49 the shift drops bits of
-  // x, under one unit: a relative error of 2^-112 in e^x, 2^16 units of m.
-  signed_fixed128 t{negative, 0};
-  u128 err = exp_fast_err;
-  const int shift = exponent + 49;
-  if (shift >= 0) {
-    t.magnitude = static_cast<u128>(significand) << shift;
-  } else {
-    t.magnitude = significand >> -shift;
-    err += static_cast<u128>(1) << 16;
-  }
-  const exp_approx128 fast = exp_fixed_fast(t);
   long double result;
-  if (round_nearest<long_double_format>(false, fast.exponent, fast.mantissa, err, &result))
-    return result;
-
-  // Accurate path: x in units of 2^-240 is exact (shift >= 111).
-  signed_fixed256 wide{negative, u256{{significand, 0, 0, 0}} << (exponent + 177)};
-  const exp_approx256 accurate = exp_fixed_accurate(wide);
+  if (round_nearest<long_double_format>(fast(b), &result)) return result;
   // e^x is never a midpoint for x != 0 (Lindemann), and the published worst
   // cases are decided far sooner than the bound allows.
-  return round_accurate<long_double_format>(false, accurate.exponent, accurate.mantissa, exp_accurate_err);
+  return round_accurate<long_double_format>(accurate(b));
 }
 
 }  // namespace elementary

@@ -5,11 +5,19 @@
 #ifndef NELTA_MATH_ELEMENTARY_EXP_HPP
 #define NELTA_MATH_ELEMENTARY_EXP_HPP
 
+#include "fixed_point.hpp"
+
 namespace nelta {
 namespace math {
 namespace elementary {
 
 long double exp(long double x);
+
+// Its two approximations of e^x, for a finite x with |x| >= 2^-66 short of
+// the overflow and underflow thresholds (|x| < 11400): the fast one within
+// 2^-112 relative, the accurate one within 2^-232.
+approximation<u128> exp_fast(const binary80& x);
+approximation<u256> exp_accurate(const binary80& x);
 
 }  // namespace elementary
 }  // namespace math

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // e^t for a signed fixed-point t, the kernel of exp and pow.
 //
-// Both versions return m and e with e^t = m * 2^(e - width + 1) within err
-// units of m's last bit, m with its leading bit set: what round_nearest()
-// takes.  The fast one works in 128-bit fixed point (relative error below
-// 2^-113), the accurate one in 256-bit fixed point (below 2^-232).
+// Both versions return e^t as an approximation (fixed_point.hpp) with the
+// kernel's bound for an exact t, which the callers grow by t's own error.
+// The fast one works in 128-bit fixed point (relative error below 2^-113),
+// the accurate one in 256-bit fixed point (below 2^-232).
 //
 // Fast method.  With k' = floor(t * 2^17 / ln2),
 //   e^t = 2^(k' >> 17) * 2^(i/256) * 2^(j/2^17) * e^r,
@@ -28,17 +28,6 @@
 namespace nelta {
 namespace math {
 namespace elementary {
-
-// m * 2^(exponent - 127), err units of m's last bit.
-struct exp_approx128 {
-  int exponent;
-  u128 mantissa;
-};
-// m * 2^(exponent - 255).
-struct exp_approx256 {
-  int exponent;
-  u256 mantissa;
-};
 
 namespace exp_detail {
 
@@ -868,7 +857,7 @@ constexpr limbs2 exp2_fine[512] = {
 constexpr u128 exp_fast_err = static_cast<u128>(1) << 15;
 
 // e^t for t = +-magnitude * 2^-112 with |t| < 2^14.
-inline exp_approx128 exp_fixed_fast(signed_fixed128 t) {
+NELTA_ELEMENTARY_HOT approximation<u128> exp_fixed_fast(signed_fixed128 t) {
   using namespace exp_detail;
   const u128 x = t.negative ? 0 - t.magnitude : t.magnitude;  // two's complement
   // k' from the top 64 bits, x / 2^64 (units of 2^-48, rounded down): its
@@ -917,8 +906,8 @@ inline exp_approx128 exp_fixed_fast(signed_fixed128 t) {
                        ((static_cast<u128>(high(power)) * low(p) >> 64) +
                         (static_cast<u128>(low(power)) * high(p) >> 64));
   const u128 result = power + power_p;  // in [2^126, 2^128)
-  if (result >> 127) return {e + 1, result};
-  return {e, result << 1};
+  if (result >> 127) return {false, e + 1, result, exp_fast_err};
+  return {false, e, result << 1, exp_fast_err};
 }
 
 // Bound on |m - exact| of exp_fixed_accurate, units of m's last bit.
@@ -939,7 +928,7 @@ inline exp_approx128 exp_fixed_fast(signed_fixed128 t) {
 constexpr u256 exp_accurate_err = {{u64{1} << 24, 0, 0, 0}};
 
 // e^t for t = +-magnitude * 2^-240 with |t| < 2^14.
-inline exp_approx256 exp_fixed_accurate(const signed_fixed256& t) {
+NELTA_ELEMENTARY_COLD approximation<u256> exp_fixed_accurate(const signed_fixed256& t) {
   using namespace exp_detail;
   const u256 zero{};
   const u256 x = t.negative ? zero - t.magnitude : t.magnitude;
@@ -977,8 +966,8 @@ inline exp_approx256 exp_fixed_accurate(const signed_fixed256& t) {
   }
   for (int i = 0; i < 16; ++i) v = mul_high(v, v) << 2;  // v < 2 + 2^-230
   const int e = static_cast<int>(k);
-  if (v.limb[3] >> 63) return {e + 1, v};
-  return {e, v << 1};
+  if (v.limb[3] >> 63) return {false, e + 1, v, exp_accurate_err};
+  return {false, e, v << 1, exp_accurate_err};
 }
 
 }  // namespace elementary

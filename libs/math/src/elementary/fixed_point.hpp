@@ -22,6 +22,12 @@
 #include <cstdint>
 #include <cstring>
 
+// The fast paths are a few dozen integer operations: inlined whole into
+// each function, so that their values stay in registers.  The accurate
+// paths and the rare roundings run about once in 2^40 calls: out of the way.
+#define NELTA_ELEMENTARY_HOT inline __attribute__((always_inline))
+#define NELTA_ELEMENTARY_COLD inline __attribute__((noinline))
+
 namespace nelta {
 namespace math {
 namespace elementary {
@@ -162,6 +168,19 @@ struct signed_fixed256 {
   u256 magnitude;
 };
 
+// What every approximation of a result is, and what round_nearest() takes:
+// (-1)^negative * mantissa * 2^(exponent - width + 1), the mantissa (of M's
+// width) with its leading bit set, within err units of its last bit of the
+// exact value.  An exponent far beyond the format's range stands for a
+// result that overflows or vanishes whatever the error.
+template <class M>
+struct approximation {
+  bool negative;
+  int exponent;
+  M mantissa;
+  M err;
+};
+
 // The number of leading zero bits (the width for zero): how far a value
 // must be shifted left to set its leading bit.
 inline int leading_zeros(u128 a) {
@@ -173,6 +192,9 @@ inline int leading_zeros(const u256& a) {
     if (a.limb[i] != 0) return 64 * (3 - i) + __builtin_clzll(a.limb[i]);
   return 256;
 }
+// The number of bits up to the leading one (0 for zero).
+inline int bit_length(u128 a) { return 128 - leading_zeros(a); }
+inline int bit_length(const u256& a) { return 256 - leading_zeros(a); }
 
 // A long double or a double taken apart: the only code of the layer that
 // reads their bytes.  A finite nonzero value is
@@ -209,7 +231,8 @@ inline binary80 decode_rare(bool negative, int biased, u64 significand) {
   const bool integer_bit = (significand >> 63) != 0;
   if (biased == 0x7fff) {
     if (!integer_bit) return {negative, 16384, significand, encoding::invalid};
-    return {negative, 16384, significand, (significand << 1) != 0 ? encoding::nan : encoding::infinity};
+    const encoding kind = (significand << 1) != 0 ? encoding::nan : encoding::infinity;
+    return {negative, 16384, significand, kind};
   }
   if (biased != 0) return {negative, biased - 16383, significand, encoding::invalid};  // unnormal
   if (significand == 0) return {negative, -16383, 0, encoding::zero};
@@ -246,7 +269,7 @@ struct binary64 {
 
 inline binary64 decode(double x) {
   u64 bits;
-  std::memcpy(&bits, &x, sizeof bits);
+  std::memcpy(&bits, &x, sizeof bits);  // double_format::to_bits, declared below
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
   const u64 fraction = bits & ((u64{1} << 52) - 1);
@@ -311,6 +334,11 @@ struct double_format {
     std::memcpy(&r, &bits, sizeof r);
     return r;
   }
+  static u64 to_bits(double x) {
+    u64 bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+  }
   static double infinity(bool negative) { return from_bits((negative ? 1ull << 63 : 0) | 0x7ff0000000000000u); }
   static double zero(bool negative) { return from_bits(negative ? 1ull << 63 : 0); }
   static double normal(bool negative, int exponent, u64 significand) {
@@ -328,8 +356,8 @@ struct double_format {
 // digits; always inlined, so that the common case below, a normal result,
 // gets its shifts as constants.
 template <class Format, class M>
-inline __attribute__((always_inline)) bool round_to_bits(bool negative, int e, const M& m, const M& err,
-                                                         int q, typename Format::type* out) {
+NELTA_ELEMENTARY_HOT bool round_to_bits(bool negative, int e, const M& m, const M& err,
+                                        int q, typename Format::type* out) {
   using traits = mantissa_traits<M>;
   constexpr int width = traits::width;
   const int shift = width - q;  // discarded bits, width - digits <= shift <= width
@@ -362,8 +390,8 @@ inline __attribute__((always_inline)) bool round_to_bits(bool negative, int e, c
 
 // Subnormal results, underflow and overflow.
 template <class Format, class M>
-__attribute__((noinline)) bool round_beyond_normal(bool negative, int e, const M& m, const M& err,
-                                                   typename Format::type* out) {
+NELTA_ELEMENTARY_COLD bool round_beyond_normal(bool negative, int e, const M& m, const M& err,
+                                               typename Format::type* out) {
   const int q = e - Format::min_exponent + Format::digits < Format::digits
                     ? e - Format::min_exponent + Format::digits
                     : Format::digits;
@@ -394,11 +422,11 @@ __attribute__((noinline)) bool round_beyond_normal(bool negative, int e, const M
 // The normal results are rounded inline in the caller, the others out of
 // line.
 template <class Format, class M>
-inline __attribute__((always_inline)) bool round_nearest(bool negative, int e, const M& m, const M& err,
-                                                         typename Format::type* out) {
-  if (e >= Format::min_exponent && e <= Format::max_exponent)  // normal: all digits
-    return round_to_bits<Format>(negative, e, m, err, Format::digits, out);
-  return round_beyond_normal<Format>(negative, e, m, err, out);
+NELTA_ELEMENTARY_HOT bool round_nearest(const approximation<M>& a,
+                                        typename Format::type* out) {
+  if (a.exponent >= Format::min_exponent && a.exponent <= Format::max_exponent)  // normal: all digits
+    return round_to_bits<Format>(a.negative, a.exponent, a.mantissa, a.err, Format::digits, out);
+  return round_beyond_normal<Format>(a.negative, a.exponent, a.mantissa, a.err, out);
 }
 
 // The last step of an accurate path: its approximation rounded to nearest,
@@ -407,9 +435,11 @@ inline __attribute__((always_inline)) bool round_nearest(bool negative, int e, c
 // beyond the closest approach to a midpoint known for any binary80 function
 // here (e^x's, about 2^-141), so no tested argument reaches the second rounding.
 template <class Format>
-typename Format::type round_accurate(bool negative, int e, const u256& m, const u256& err) {
+typename Format::type round_accurate(approximation<u256> a) {
   typename Format::type r;
-  if (!round_nearest<Format>(negative, e, m, err, &r)) round_nearest<Format>(negative, e, m, u256{}, &r);
+  if (round_nearest<Format>(a, &r)) return r;
+  a.err = u256{};
+  round_nearest<Format>(a, &r);
   return r;
 }
 

@@ -31,16 +31,11 @@ long double log(long double x) {
     }
   }
   if (b.negative) return std::numeric_limits<long double>::quiet_NaN();
-  const u64 m = b.significand;
-  const int e = b.exponent;
-  if (e == 0 && m == u64{1} << 63) return 0.0L;  // ln 1 = +0, the one exact case
+  // ln 1 = +0, the one exact case
+  if (b.exponent == 0 && b.significand == u64{1} << 63) return 0.0L;
   long double r;
-  const log_approximation<u128> fast = log_fast(m, e);
-  if (round_nearest<long_double_format>(fast.negative, fast.exponent, fast.mantissa, fast.err, &r))
-    return r;
-  const log_approximation<u256> accurate = log_accurate(m, e);
-  return round_accurate<long_double_format>(accurate.negative, accurate.exponent, accurate.mantissa,
-                                            accurate.err);
+  if (round_nearest<long_double_format>(log_fast(b), &r)) return r;
+  return round_accurate<long_double_format>(log_accurate(b));
 }
 
 }  // namespace elementary

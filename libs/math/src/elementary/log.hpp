@@ -6,6 +6,8 @@
 #ifndef NELTA_MATH_ELEMENTARY_LOG_HPP
 #define NELTA_MATH_ELEMENTARY_LOG_HPP
 
+#include "fixed_point.hpp"
+
 namespace nelta {
 namespace math {
 namespace elementary {
@@ -14,15 +16,17 @@ long double log(long double x);
 long double log1p(long double x);
 double log1p(double x);
 
-// The two ways the double ln(1 + x) is reached, for the tests: the integer
-// paths alone (what log1p gives wherever the fast path's test fails), and the
-// fast path's estimate, ln(1 + x) = hi + lo within err, for 2^-30 <= |x| <
-// 2^1000, x > -1, rounding to nearest.
+// The rungs of the double ln(1 + x) (log1p.cpp), for the tests: the integer
+// rungs alone (what log1p gives wherever rung 1's test fails), rung 1's
+// estimate, ln(1 + x) = hi + lo within err, for 2^-54 <= |x| < 2^1000,
+// x > -1, rounding to nearest, and rung 2's approximation for a finite
+// x > -1, x != 0.
 double log1p_integer_paths(double x);
 struct log1p_double_estimate {
   double hi, lo, err;
 };
 log1p_double_estimate log1p_double_fast(double x);
+approximation<u128> log1p_double_integer_fast(double x);
 
 }  // namespace elementary
 }  // namespace math

@@ -3,17 +3,34 @@
 // for every x, straight from the high-precision value (the double result is
 // never rounded through long double first).
 //
-// |x| < 2^-17: ln(1 + x) = x * P(x), the kernel's series in x itself, so the
-// result is relative to x however small x is.  ln(1 + x) = x - x^2/2 + ...
-// lies just below x, so a tiny x rounds to x itself until x^2/2 reaches half
-// an ulp of x (near 2^-64), and below x beyond; the subnormal results come
-// out the same way.  P(x) is within 2^-113.8
-// relative (log_kernel.hpp).
-// |x| >= 2^-17: 1 + x is formed in 128 bits (256 in the accurate path),
-// exactly unless x is huge (and then within 2^-127 relative, below what ln
-// resolves there), and passed to the kernel, whose absolute error is a small
-// relative one because |ln(1 + x)| >= 2^-17.01.  The double form first tries
-// a shorter path, to the 2^-76 that rounding to 53 bits needs.
+// The long double: |x| < 2^-17: ln(1 + x) = x * P(x), the kernel's series in
+// x itself, so the result is relative to x however small x is.
+// ln(1 + x) = x - x^2/2 + ... lies just below x, so a tiny x rounds to x
+// itself until x^2/2 reaches half an ulp of x (near 2^-64), and below x
+// beyond; the subnormal results come out the same way.  P(x) is within
+// 2^-113.8 relative (log_kernel.hpp).  |x| >= 2^-17: 1 + x is formed in 128
+// bits (256 in the accurate path), exactly unless x is huge (and then within
+// 2^-127 relative, below what ln resolves there), and passed to the kernel,
+// whose absolute error is a small relative one because |ln(1 + x)| >=
+// 2^-17.01.
+//
+// The double climbs five rungs, each tried where the one before cannot
+// decide.  Fall-through measured over 4 * 10^6 log-uniform arguments in each
+// of [2^-54, 2^-30) of either sign, [2^-30, 1), (-1, -2^-30], [1, 2^60) and
+// [2^60, 2^1000):
+//   rung  how                      domain                bound (relative)  falls through
+//   0     x itself                 |x| < 2^-54           exact rounding    never
+//   1     double-double series     2^-54 <= |x| < 2^-30  2^-100            0 in 4 * 10^6
+//         double-double table      2^-30 <= |x| < 2^1000 2^-64.41          1 in 1,900
+//   2     64-bit y - y^2 Q(y)      every x               2^-76             1 in 8,400 reached
+//   3     log1p_fast (128 bits)    every x               2^-113.8          none seen
+//   4     log1p_accurate (256)     every x               2^-237            none seen
+// Rung 1 needs rounding to nearest (its arithmetic assumes it); in another
+// mode the call starts at rung 2, which, like the rest, does not see the mode.
+// Rung 0: for a normal 0 < x < 2^-54, x - x^2/2 < ln(1 + x) < x lies within
+// 2^-55 x of x, inside half the ulp below x (at least 2^-54 x), and for
+// -2^-54 < x < 0 ln(1 + x) is within 2^-54.9 |x| beyond x, inside half the
+// ulp above |x| (at least 2^-53.0 |x|); subnormals are smaller still.
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -30,48 +47,59 @@ namespace math {
 namespace elementary {
 namespace {
 
-// ln(1 + x) rounded to Format for x = (-1)^negative * m * 2^(e - 63) > -1,
-// x != 0, m >= 2^63.
-template <class Format>
-typename Format::type log1p_rounded(typename Format::type x, bool negative, int e, u64 m) {
-  typename Format::type r;
-  if constexpr (std::is_same_v<Format, double_format>) {
-    const log_approximation<u128> shorter = log1p_fast_double(x, negative, e, m);
-    if (round_nearest<Format>(shorter.negative, shorter.exponent, shorter.mantissa, shorter.err, &r)) return r;
-  }
-  const log_approximation<u128> fast = log1p_fast(negative, e, m);
-  if (round_nearest<Format>(fast.negative, fast.exponent, fast.mantissa, fast.err, &r)) return r;
-  const log_approximation<u256> accurate = log1p_accurate(negative, e, m);
-  return round_accurate<Format>(accurate.negative, accurate.exponent, accurate.mantissa, accurate.err);
+// 1 + x = t + d exactly, t = fl(1 + x), by Fast2Sum (the larger first).
+struct exact_sum {
+  double t, d;
+};
+NELTA_ELEMENTARY_HOT exact_sum one_plus(double x) {
+  const double t = 1.0 + x;
+  return {t, x <= 1 ? x - (t - 1.0) : 1.0 - (t - x)};
 }
 
-// Special values, then the finite x > -1, x != 0 for log1p_rounded.
-template <class Format, class Decoded>
-typename Format::type log1p_of(typename Format::type x, const Decoded& b) {
-  using T = typename Format::type;
-  if (b.kind != encoding::finite) {
-    switch (b.kind) {
-      case encoding::zero:
-        return x;  // +-0 keeps its sign
-      case encoding::infinity:
-        return b.negative ? std::numeric_limits<T>::quiet_NaN() : x;
-      case encoding::nan:
-        return x + x;  // quietened
-      default:
-        return static_cast<T>(invalid_operand(x));
-    }
-  }
-  if (b.negative && b.exponent >= 0) {  // x <= -1
-    const bool minus_one = b.exponent == 0 && b.significand == u64{1} << 63;
-    return minus_one ? Format::infinity(true) : std::numeric_limits<T>::quiet_NaN();
-  }
-  return log1p_rounded<Format>(x, b.negative, b.exponent, b.significand);
+// r^2 = high + low exactly (Veltkamp's split of r into 26 + 27 bits,
+// Dekker's product), and r - high/2 = head + tail exactly (Fast2Sum, for
+// |r| <= 2^-7 so that |high/2| <= 2^-8 |r|).
+struct double_double {
+  double high, low;
+};
+NELTA_ELEMENTARY_HOT double_double exact_square(double r) {
+  const double split = r * 134217729.0;  // 2^27 + 1
+  const double r_h = split - (split - r);
+  const double r_l = r - r_h;
+  const double high = r * r;
+  return {high, ((r_h * r_h - high) + 2.0 * r_h * r_l) + r_l * r_l};
+}
+NELTA_ELEMENTARY_HOT double_double minus_half_square(double r, const double_double& square) {
+  const double half = -0.5 * square.high;
+  const double head = r + half;
+  return {head, half - (head - r)};
 }
 
-// The double ln(1 + x) in double arithmetic, for 2^-30 <= |x| < 2^1000 and
-// rounding to nearest (the caller checks both).
+// Rung 1, for 2^-54 <= |x| < 2^-30 and rounding to nearest: the series
+//   ln(1 + x) = x - x^2/2 + x^3 (1/3 - x/4) - ...,
+// x^2 = sq_h + sq_l exactly (Veltkamp's split, Dekker's product), and
+// x - sq_h/2 = h + h_l exactly (Fast2Sum, |sq_h/2| <= 2^-31 |x|).  Error,
+// relative to |x| (|ln(1 + x)| >= |x| (1 - 2^-31)):
+//   series cut after x^4:                  |x|^4 / 5                  2^-122.3
+//   x^3 (1/3 - x/4): 1/3 rounded, sq_h for x^2, three roundings, each
+//     2^-53 of |x|^3 / 3 <= 2^-61.58 |x|:  5 * 2^-114.58             2^-112.3
+//   -sq_l/2 + the cube, rounded:           2^-53 * 2^-61.5            2^-114.5
+//   h_l + that, rounded (|lo| <= 2^-52.9 |x|):                        2^-105.9
+// so hi + lo is within 2^-105.6 |x|.  The test's lo +- err rounds within
+// 2^-53 |lo| <= 2^-105.9 |x| more; err = 2^-100 |hi| covers both many times.
+// Nothing here underflows: |x|^4 >= 2^-216 and err >= 2^-154.
+NELTA_ELEMENTARY_HOT log1p_double_estimate series_estimate(double x) {
+  const double_double sq = exact_square(x);
+  const double_double h = minus_half_square(x, sq);
+  const double cube = (x * sq.high) * (0x1.5555555555555p-2 - 0.25 * x);
+  const double lo = h.low + (-0.5 * sq.low + cube);
+  return {h.high, lo, 0x1p-100 * (h.high < 0 ? -h.high : h.high)};
+}
+
+// Rung 1, for 2^-30 <= |x| < 2^1000 and rounding to nearest: the table.
 //
-// 1 + x = t + d exactly (Fast2Sum, the larger first), t = 2^e m, m in [1, 2).
+//
+// 1 + x = t + d (one_plus), t = 2^e m, m in [1, 2).
 // Bin i, the top 7 bits of m's fraction, gives y = m (or m / 2 and e + 1 from
 // about sqrt 2 up), c ~ 1/y and -ln c as a double-double, and
 //   ln(1 + x) = e ln 2 - ln c + log1p(r),  r = c (y + d / 2^e) - 1,
@@ -243,30 +271,18 @@ constexpr log1p_reduction_entry log1p_reduction[128] = {
 constexpr double ln2_head = 0x1.62e42fefa38p-1;    // 42 bits: e ln2_head is exact
 constexpr double ln2_tail = 0x1.ef35793c7673p-45;  // ln 2 - head - tail = 2^-102.02
 
-inline double from_bits(u64 b) {
-  double v;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
-
-inline u64 to_bits(double v) {
-  u64 b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-NELTA_LOG_INLINE log1p_double_estimate fast_estimate(double x) {
-  const double t = 1.0 + x;
-  const double d = x <= 1 ? x - (t - 1.0) : 1.0 - (t - x);
-  const u64 t_bits = to_bits(t);
+NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
+  const exact_sum s = one_plus(x);
+  const double t = s.t, d = s.d;
+  const u64 t_bits = double_format::to_bits(t);
   const int i = static_cast<int>((t_bits >> 45) & 127);
   const bool fold = i >= 53;
   const int e = static_cast<int>(t_bits >> 52) - 1023 + fold;  // -53 <= e <= 1000
   const u64 fraction = t_bits & ((u64{1} << 52) - 1);
-  const double y = from_bits(fraction | (static_cast<u64>(fold ? 1022 : 1023) << 52));
-  const double y_head = from_bits(to_bits(y) & ~((u64{1} << 26) - 1));
+  const double y = double_format::from_bits(fraction | (static_cast<u64>(fold ? 1022 : 1023) << 52));
+  const double y_head = double_format::from_bits(double_format::to_bits(y) & ~((u64{1} << 26) - 1));
   const double y_tail = y - y_head;
-  const double d_scaled = d * from_bits(static_cast<u64>(1023 - e) << 52);  // exact
+  const double d_scaled = d * double_format::from_bits(static_cast<u64>(1023 - e) << 52);  // exact
   const log1p_reduction_entry& entry = log1p_reduction[i];
   const double c = entry.c;
   // c y - 1 = r_h + r_l exactly (TwoSum), |r_l| <= 2^-53 |r_h|, and
@@ -277,16 +293,11 @@ NELTA_LOG_INLINE log1p_double_estimate fast_estimate(double x) {
   const double q_virtual = r_h - p;
   const double r_l = (p - (r_h - q_virtual)) + (q - q_virtual);
   const double eps = r_l + c * d_scaled;
-  // r_h^2 = sq_h + sq_l exactly: Veltkamp's split of r_h into 26 + 27 bits
-  const double split = r_h * 134217729.0;  // 2^27 + 1
-  const double r_hh = split - (split - r_h);
-  const double r_hl = r_h - r_hh;
-  const double sq_h = r_h * r_h;
-  const double sq_l = ((r_hh * r_hh - sq_h) + 2.0 * r_hh * r_hl) + r_hl * r_hl;
-  // r_h - r_h^2 / 2 = h + h_l exactly (|sq_h / 2| <= 2^-8 |r_h|)
-  const double half = -0.5 * sq_h;
-  const double h = r_h + half;
-  const double h_l = half - (h - r_h);
+  // r_h^2 = sq_h + sq_l and r_h - r_h^2 / 2 = h + h_l, exactly
+  const double_double square = exact_square(r_h);
+  const double sq_h = square.high, sq_l = square.low;
+  const double_double head = minus_half_square(r_h, square);
+  const double h = head.high, h_l = head.low;
   // P(r) = 1/3 - r/4 + r^2/5 - ... - r^7/10, Taylor's coefficients in
   // double, by Estrin's scheme on r^2 = sq_h and r^4 (short dependences)
   const double sq2 = sq_h * sq_h;
@@ -308,28 +319,127 @@ NELTA_LOG_INLINE log1p_double_estimate fast_estimate(double x) {
   return {s_h, lo, 0x1.8p-65 * (s_h < 0 ? -s_h : s_h)};
 }
 
+// Rung 2: ln(1 + x) for a double x (also given decoded), to the 2^-76
+// relative that rounding to 53 bits needs (the 75 bits below them decide all
+// but about 1 call in 2^20; the others go on to log1p_fast).  Written as
+// y - y^2 Q(y), Q(y) = (y - ln(1 + y)) / y^2 = 1/2 - y/3 + y^2/4 - y^3/5, so
+// that the part beyond y (at most 2^-17 of the result) needs only 64-bit
+// arithmetic:
+//   Q: degree 3, truncation |y|^5/6 / (1 - |y|) < 2^-87 of ln(1 + y); 64-bit
+//      Horner on |y| at 2^-80 (as in log1p_ratio), within 2.1 * 2^-64.
+//   y^2 Q: y^2 from |y| truncated at 2^-80 (2^-96), kept at 2^-96 (2^-96),
+//      times Q (2^-63 * 2^-34): < 2^-94.3 absolute.
+//   |x| < 2^-17: x (1 - x Q(x)), |x| at 2^-80 for x Q: < 2^-79 relative,
+//      err 2^50 units of the 128-bit result.
+//   |x| >= 2^-17: ln t + d/t for 1 + x = t + d (below); the reduction of t
+//      is exact, and T = L1 + L2 + y - y^2 Q + d/t is within 2^-94.3
+//      (y^2 Q) + 2^-105 (d/t) + 2^-115 (d/t truncated) + 1.5 u of 2^-126:
+//      2^33 u; S within 2^20 + 3 units of 2^-113.  Relative to |ln(1 + x)|
+//      >= 2^-17.01: < 2^-76.
+NELTA_ELEMENTARY_HOT approximation<u128> integer_estimate(double x, const binary64& b) {
+  using namespace log_detail;
+  const bool negative = b.negative;
+  const int e = b.exponent;
+  const u64 m = b.significand;
+  const auto quotient = [](u64 u, bool y_negative) {  // Q at 2^-64
+    const auto step = [&](u64 c, u64 acc) {
+      const u64 t = high(static_cast<u128>(u) * acc) >> 16;
+      return y_negative ? c + t : c - t;
+    };
+    return step(u64{1} << 63, step(0x5555555555555555u, step(u64{1} << 62, 0x3333333333333333u)));
+  };
+  if (e < -17) {
+    const int shift = -e - 17;  // |x| at 2^-80
+    const u64 u = shift < 64 ? m >> shift : 0;
+    const u128 xq = (static_cast<u128>(u) * quotient(u, negative)) >> 17;  // |x| Q at 2^-127
+    const u128 f = negative ? one_127 + xq : one_127 - xq;                 // 1 - x Q at 2^-127
+    const u128 n = static_cast<u128>(m) * high(f) + high(static_cast<u128>(m) * low(f));
+    const int c = leading_zeros(n);
+    return {negative, e + 1 - c, n << c, static_cast<u128>(1) << 50};
+  }
+  // 1 + x = t + d exactly, t = fl(1 + x), by Fast2Sum (the larger first),
+  // and ln(1 + x) = ln t + ln(1 + d/t) with |d/t| <= 2^-53: d/t in double
+  // is within 2^-106 of ln(1 + d/t).  t has 53 bits, so its reduction is
+  // exact.
+  // d/t is taken as (d 2^115)/t, the same bits as d/t times 2^115, but
+  // never subnormal (for x > 2^1022 d/t = 1/x would be, and would raise
+  // FE_UNDERFLOW); its whole part is 0 there either way.
+  const exact_sum s = one_plus(x);
+  const double correction_2_115 = (s.d * 0x1p115) / s.t;
+  const binary64 t = decode(s.t);  // t >= 2^-53, normal
+  const log_reduction_fast r = reduce(t.significand, t.exponent);
+  const u64 u = static_cast<u64>(r.y >> 47);
+  const u128 y2 = static_cast<u128>(u) * u;                                        // at 2^-160
+  const u128 y2q = (static_cast<u128>(high(y2)) * quotient(u, r.negative)) >> 34;  // at 2^-126
+  const u128 y = r.y >> 1;                                                         // at 2^-126
+  // d/t at 2^-115 (|d/t| * 2^115 <= 2^62), truncated, then at 2^-126
+  const u128 c = static_cast<u128>(static_cast<i128>(static_cast<std::int64_t>(correction_2_115)) * 2048);
+  const u128 sum = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +
+                   (r.negative ? -y : y) - y2q + c;
+  if (r.exponent == 0) return normalise(sum, 126, u64{1} << 33);
+  const u64 k = static_cast<u64>(r.exponent < 0 ? -r.exponent : r.exponent);
+  const u128 k_ln2 = mul_shift(ln2_fast, k, 15);
+  return normalise((r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(sum, 13), 113, (u64{1} << 20) + 3);
+}
+
+// ln(1 + x) rounded to Format, the finite x > -1, x != 0 decoded as b: for a
+// double first by rung 2, then by the long double's two paths.
+template <class Format, class Decoded>
+typename Format::type log1p_rounded(typename Format::type x, const Decoded& b) {
+  typename Format::type r;
+  if constexpr (std::is_same_v<Format, double_format>)
+    if (round_nearest<Format>(integer_estimate(x, b), &r)) return r;
+  if (round_nearest<Format>(log1p_fast(b), &r)) return r;
+  return round_accurate<Format>(log1p_accurate(b));
+}
+
+// Special values, then the finite x > -1, x != 0 for log1p_rounded.
+template <class Format, class Decoded>
+typename Format::type log1p_of(typename Format::type x, const Decoded& b) {
+  using T = typename Format::type;
+  if (b.kind != encoding::finite) {
+    switch (b.kind) {
+      case encoding::zero:
+        return x;  // +-0 keeps its sign
+      case encoding::infinity:
+        return b.negative ? std::numeric_limits<T>::quiet_NaN() : x;
+      case encoding::nan:
+        return x + x;  // quietened
+      default:
+        return static_cast<T>(invalid_operand(x));
+    }
+  }
+  if (b.negative && b.exponent >= 0) {  // x <= -1
+    const bool minus_one = b.exponent == 0 && b.significand == u64{1} << 63;
+    return minus_one ? Format::infinity(true) : std::numeric_limits<T>::quiet_NaN();
+  }
+  return log1p_rounded<Format>(x, b);
+}
+
 }  // namespace
 
-log1p_double_estimate log1p_double_fast(double x) { return fast_estimate(x); }
+log1p_double_estimate log1p_double_fast(double x) {
+  return x > -0x1p-30 && x < 0x1p-30 ? series_estimate(x) : table_estimate(x);
+}
+approximation<u128> log1p_double_integer_fast(double x) { return integer_estimate(x, decode(x)); }
 
 long double log1p(long double x) { return log1p_of<long_double_format>(x, decode(x)); }
 
 // Decoded from its own bits (a round trip through long double would cost
-// a store and a reload of the x87 register), rounded straight to double:
-// first by log1p_double_fast where it applies and its rounding test decides,
-// else by the integer paths.
+// a store and a reload of the x87 register), rounded straight to double.
 double log1p(double x) {
-  const u64 bits = to_bits(x);
-  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-  // 2^-30 <= |x| < 2^1000, x > -1, and the caller rounds to nearest (the
-  // fast path's arithmetic assumes it; the integer paths do not see the mode)
-  if (biased >= 1023 - 30 && biased < 1023 + 1000 && (bits < (u64{1} << 63) || biased < 1023) &&
-      (_mm_getcsr() & 0x6000) == 0) {
-    const log1p_double_estimate f = fast_estimate(x);
-    const double below = f.hi + (f.lo - f.err);
-    if (below == f.hi + (f.lo + f.err)) return below;
+  const binary64 b = decode(x);
+  if (b.kind == encoding::finite) {
+    if (b.exponent < -54) return x;  // rung 0
+    // rung 1 where the caller rounds to nearest (its arithmetic assumes it;
+    // the integer rungs do not see the mode)
+    if (b.exponent < 1000 && (!b.negative || b.exponent < 0) && (_mm_getcsr() & 0x6000) == 0) {
+      const log1p_double_estimate f = b.exponent < -30 ? series_estimate(x) : table_estimate(x);
+      const double below = f.hi + (f.lo - f.err);
+      if (below == f.hi + (f.lo + f.err)) return below;
+    }
   }
-  return log1p_integer_paths(x);
+  return log1p_of<double_format>(x, b);
 }
 
 double log1p_integer_paths(double x) { return log1p_of<double_format>(x, decode(x)); }

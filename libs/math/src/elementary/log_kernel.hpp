@@ -61,12 +61,6 @@
 
 #include "fixed_point.hpp"
 
-// The fast path is a few dozen integer operations: inlined whole into each
-// function, so that its values stay in registers.
-#define NELTA_LOG_INLINE inline __attribute__((always_inline))
-// The accurate paths run about once in 2^40 calls: out of the way.
-#define NELTA_LOG_OUT_OF_LINE inline __attribute__((noinline))
-
 namespace nelta {
 namespace math {
 namespace elementary {
@@ -1130,17 +1124,6 @@ inline constexpr u64 log_stage2_accurate[257][4] = {
 // ln 2 rounded at 2^-256, least significant word first.
 inline constexpr u256 log_ln2_accurate = {{0x8a0d175b8baafa2c, 0x40f343267298b62d, 0xc9e3b39803f2f6af, 0xb17217f7d1cf79ab}};
 
-// An approximation of a logarithm for round_nearest(): (-1)^negative *
-// mantissa * 2^(exponent - width + 1), mantissa with its leading bit set,
-// within err units of its last bit.
-template <class M>
-struct log_approximation {
-  bool negative;
-  int exponent;
-  M mantissa;
-  M err;
-};
-
 namespace log_detail {
 
 using i128 = __int128;
@@ -1152,24 +1135,24 @@ constexpr u128 one_127 = static_cast<u128>(1) << 127;
 constexpr u128 ln2_fast = (static_cast<u128>(0xb17217f7d1cf79abu) << 64) | 0xc9e3b39803f2f6afu;
 
 // Two's complement views: u128 and u256 hold signed values modulo 2^width.
-NELTA_LOG_INLINE bool is_negative(u128 a) { return (a >> 127) != 0; }
-NELTA_LOG_INLINE bool is_negative(const u256& a) { return (a.limb[3] >> 63) != 0; }
-NELTA_LOG_INLINE u256 negate(const u256& a) { return u256{} - a; }
-NELTA_LOG_INLINE u128 magnitude(u128 a) { return is_negative(a) ? -a : a; }
-NELTA_LOG_INLINE u256 magnitude(const u256& a) { return is_negative(a) ? negate(a) : a; }
-NELTA_LOG_INLINE u128 shift_right_signed(u128 a, int n) {  // floor(a / 2^n)
+NELTA_ELEMENTARY_HOT bool is_negative(u128 a) { return (a >> 127) != 0; }
+NELTA_ELEMENTARY_HOT bool is_negative(const u256& a) { return (a.limb[3] >> 63) != 0; }
+NELTA_ELEMENTARY_HOT u256 negate(const u256& a) { return u256{} - a; }
+NELTA_ELEMENTARY_HOT u128 magnitude(u128 a) { return is_negative(a) ? -a : a; }
+NELTA_ELEMENTARY_HOT u256 magnitude(const u256& a) { return is_negative(a) ? negate(a) : a; }
+NELTA_ELEMENTARY_HOT u128 shift_right_signed(u128 a, int n) {  // floor(a / 2^n)
   return static_cast<u128>(static_cast<i128>(a) >> n);
 }
-NELTA_LOG_INLINE u256 complement(const u256& a) {
+NELTA_ELEMENTARY_HOT u256 complement(const u256& a) {
   return u256{{~a.limb[0], ~a.limb[1], ~a.limb[2], ~a.limb[3]}};
 }
-NELTA_LOG_INLINE u256 shift_right_signed(const u256& a, int n) {  // floor(a / 2^n)
+NELTA_ELEMENTARY_HOT u256 shift_right_signed(const u256& a, int n) {  // floor(a / 2^n)
   return is_negative(a) ? complement(complement(a) >> n) : a >> n;
 }
 
 // floor(a * b / 2^256) of signed a, b: the unsigned product's high half,
 // corrected for each negative factor.
-NELTA_LOG_INLINE u256 mul_high_signed(const u256& a, const u256& b) {
+NELTA_ELEMENTARY_HOT u256 mul_high_signed(const u256& a, const u256& b) {
   u256 r = mul_high(a, b);
   if (is_negative(a)) r = r - b;
   if (is_negative(b)) r = r - a;
@@ -1178,12 +1161,12 @@ NELTA_LOG_INLINE u256 mul_high_signed(const u256& a, const u256& b) {
 
 // floor(a * r / 2^shift) where the caller knows the result fits (the high
 // word is taken modulo 2^128 and the sum comes out right).
-NELTA_LOG_INLINE u128 mul_shift(u128 a, u64 r, int shift) {
+NELTA_ELEMENTARY_HOT u128 mul_shift(u128 a, u64 r, int shift) {
   const u128 lo = static_cast<u128>(low(a)) * r;
   const u128 hi = static_cast<u128>(high(a)) * r;
   return (hi << (64 - shift)) + (lo >> shift);
 }
-NELTA_LOG_INLINE u256 mul_shift(const u256& a, u64 r, int shift) {
+NELTA_ELEMENTARY_HOT u256 mul_shift(const u256& a, u64 r, int shift) {
   u64 carry;
   u256 p = mul_u64(a, r, &carry) >> shift;
   p.limb[3] |= carry << (64 - shift);
@@ -1192,13 +1175,13 @@ NELTA_LOG_INLINE u256 mul_shift(const u256& a, u64 r, int shift) {
 
 // floor(a * b / 2^128) less 0, 1 or 2: the low product and the carries out
 // of the middle ones dropped, one multiplication fewer.
-NELTA_LOG_INLINE u128 mul_high_short(u128 a, u128 b) {
+NELTA_ELEMENTARY_HOT u128 mul_high_short(u128 a, u128 b) {
   return static_cast<u128>(high(a)) * high(b) + high(static_cast<u128>(low(a)) * high(b)) +
          high(static_cast<u128>(high(a)) * low(b));
 }
 
-NELTA_LOG_INLINE u128 entry_value(const log_table_entry& e) { return (static_cast<u128>(e.high) << 64) | e.low; }
-NELTA_LOG_INLINE u256 entry_value(const u64 (&e)[4]) { return u256{{e[0], e[1], e[2], e[3]}}; }
+NELTA_ELEMENTARY_HOT u128 entry_value(const log_table_entry& e) { return (static_cast<u128>(e.high) << 64) | e.low; }
+NELTA_ELEMENTARY_HOT u256 entry_value(const u64 (&e)[4]) { return u256{{e[0], e[1], e[2], e[3]}}; }
 
 // x = 2^exponent * (1 + y) / (r1 * r2); see the method above.  The fast
 // path keeps y's sign and |y| at 2^-127, the accurate one y in two's
@@ -1218,7 +1201,7 @@ struct log_reduction_accurate {
 };
 
 // For a significand of 64 bits, m * R1 and then * R2 are exact in 128 bits.
-NELTA_LOG_INLINE log_reduction_fast reduce(u64 m, int e) {
+NELTA_ELEMENTARY_HOT log_reduction_fast reduce(u64 m, int e) {
   const int i = static_cast<int>(((m >> 54) + 1) >> 1) - 256;
   const u128 a = static_cast<u128>(m) * log_stage1[i].r;  // 1 + y1 at 2^-79, < 2^80
   const u128 y1_rounded = a - (static_cast<u128>(1) << 79) + (static_cast<u128>(1) << 62);
@@ -1231,7 +1214,7 @@ NELTA_LOG_INLINE log_reduction_fast reduce(u64 m, int e) {
 }
 
 // For 128 bits (log1p), each product floored at 2^-127: y within 2^-126 below.
-NELTA_LOG_INLINE log_reduction_fast reduce(u128 m, int e) {
+NELTA_ELEMENTARY_HOT log_reduction_fast reduce(u128 m, int e) {
   const int i = static_cast<int>(((m >> 118) + 1) >> 1) - 256;
   const u128 a = mul_shift(m, log_stage1[i].r, 16);  // 1 + y1 at 2^-127
   const u128 y1 = a - one_127;
@@ -1241,7 +1224,7 @@ NELTA_LOG_INLINE log_reduction_fast reduce(u128 m, int e) {
   return {e + (i >= fold_from ? 1 : 0), i, j, negative, negative ? one_127 - w : w - one_127};
 }
 
-NELTA_LOG_INLINE log_reduction_accurate reduce(const u256& m, int e) {
+NELTA_ELEMENTARY_HOT log_reduction_accurate reduce(const u256& m, int e) {
   const int i = static_cast<int>(((m.limb[3] >> 54) + 1) >> 1) - 256;
   const u256 one_255 = u256{{0, 0, 0, u64{1} << 63}};
   const u256 a = mul_shift(m, log_stage1[i].r, 16);  // 1 + y1 at 2^-255
@@ -1257,7 +1240,7 @@ NELTA_LOG_INLINE log_reduction_accurate reduce(const u256& m, int e) {
 // (- for y > 0).  Mixed widths, each as wide as its error reaches P through
 // u^k: acc_6..acc_3 in 64 bits at 2^-64 (from |y| at 2^-80), acc_2 and acc_1
 // at 2^-128, acc_0 at 2^-127.
-NELTA_LOG_INLINE u128 log1p_ratio(u128 u, bool negative) {
+NELTA_ELEMENTARY_HOT u128 log1p_ratio(u128 u, bool negative) {
   const u64 u_high = high(u);
   const auto step64 = [&](u64 c, u64 acc) {
     const u64 t = high(static_cast<u128>(u_high) * acc) >> 16;
@@ -1276,7 +1259,7 @@ NELTA_LOG_INLINE u128 log1p_ratio(u128 u, bool negative) {
 }
 
 // The same at 2^-254, y at 2^-256.
-NELTA_LOG_INLINE u256 log1p_ratio(const u256& y) {
+NELTA_ELEMENTARY_HOT u256 log1p_ratio(const u256& y) {
   const u256 one = u256{{0, 0, 0, u64{1} << 62}};
   u256 p = div_u64(one, 15);
   for (int k = 13; k >= 0; --k) {
@@ -1289,7 +1272,7 @@ NELTA_LOG_INLINE u256 log1p_ratio(const u256& y) {
 // The value of a signed fixed-point sum at 2^-scale, normalised, with an
 // error of err_units at that scale.
 template <class M>
-NELTA_LOG_INLINE log_approximation<M> normalise(const M& sum, int scale, u64 err_units) {
+NELTA_ELEMENTARY_HOT approximation<M> normalise(const M& sum, int scale, u64 err_units) {
   const M mag = magnitude(sum);
   const int c = leading_zeros(mag);
   M err{};
@@ -1306,7 +1289,7 @@ struct log_sum {
   u64 err;
 };
 
-NELTA_LOG_INLINE log_sum<u128> table_sum(const log_reduction_fast& r, u128 p) {
+NELTA_ELEMENTARY_HOT log_sum<u128> table_sum(const log_reduction_fast& r, u128 p) {
   const u128 yp = mul_high_short(r.y, p);  // |y| P(y) at 2^-126
   const u128 t = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +
                  (r.negative ? -yp : yp);
@@ -1316,7 +1299,7 @@ NELTA_LOG_INLINE log_sum<u128> table_sum(const log_reduction_fast& r, u128 p) {
   return {(r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(t, 13), 113, 3};
 }
 
-NELTA_LOG_INLINE log_sum<u256> table_sum(const log_reduction_accurate& r, const u256& p) {
+NELTA_ELEMENTARY_HOT log_sum<u256> table_sum(const log_reduction_accurate& r, const u256& p) {
   const u256 y_abs = magnitude(r.y);
   const u256 yp = mul_high(y_abs << 1, p);  // at 2^-254
   const u256 t = entry_value(log_stage1_accurate[r.i]) +
@@ -1330,13 +1313,13 @@ NELTA_LOG_INLINE log_sum<u256> table_sum(const log_reduction_accurate& r, const 
 
 // Both table entries zero, and no multiple of ln 2: x within 2^-17 of 1.
 template <class R>
-NELTA_LOG_INLINE bool near_one(const R& r) {
+NELTA_ELEMENTARY_HOT bool near_one(const R& r) {
   return r.exponent == 0 && (r.i == 0 || r.i == 256) && r.j == 0;
 }
 
 // |y| P(y) normalised, y != 0: |y| at 2^-(width - 1), P at 2^-p_scale.
 template <class M>
-NELTA_LOG_INLINE log_approximation<M> near_one_product(bool negative, const M& y_abs, const M& p, int p_scale,
+NELTA_ELEMENTARY_HOT approximation<M> near_one_product(bool negative, const M& y_abs, const M& p, int p_scale,
                                                        u64 err_units) {
   constexpr int width = mantissa_traits<M>::width;
   const int s = leading_zeros(y_abs);
@@ -1347,11 +1330,11 @@ NELTA_LOG_INLINE log_approximation<M> near_one_product(bool negative, const M& y
   return {negative, width - s - p_scale - c, n << c, err};
 }
 
-NELTA_LOG_INLINE u128 ratio(const log_reduction_fast& r) { return log1p_ratio(r.y << 17, r.negative); }
-NELTA_LOG_INLINE u256 ratio(const log_reduction_accurate& r) { return log1p_ratio(r.y << 1); }
+NELTA_ELEMENTARY_HOT u128 ratio(const log_reduction_fast& r) { return log1p_ratio(r.y << 17, r.negative); }
+NELTA_ELEMENTARY_HOT u256 ratio(const log_reduction_accurate& r) { return log1p_ratio(r.y << 1); }
 
 template <class R, class M>
-NELTA_LOG_INLINE log_approximation<M> log_of(const R& r, bool exact, u64 near_one_err) {
+NELTA_ELEMENTARY_HOT approximation<M> log_of(const R& r, bool exact, u64 near_one_err) {
   const M p = ratio(r);
   if (exact && near_one(r)) {
     if constexpr (mantissa_traits<M>::width == 128)
@@ -1365,16 +1348,17 @@ NELTA_LOG_INLINE log_approximation<M> log_of(const R& r, bool exact, u64 near_on
 
 }  // namespace log_detail
 
-// ln x for x = m * 2^(e - 63) (m >= 2^63, x != 1) in the fast path, within
-// 2^-113.8 relative near 1, else 6 units of 2^-126 (e' = 0) or 3 of 2^-113.
-NELTA_LOG_INLINE log_approximation<u128> log_fast(u64 m, int e) {
-  return log_detail::log_of<log_detail::log_reduction_fast, u128>(log_detail::reduce(m, e), true, 1u << 15);
+// ln x for a finite x > 0, x != 1, in the fast path, within 2^-113.8
+// relative near 1, else 6 units of 2^-126 (e' = 0) or 3 of 2^-113.
+NELTA_ELEMENTARY_HOT approximation<u128> log_fast(const binary80& x) {
+  return log_detail::log_of<log_detail::log_reduction_fast, u128>(log_detail::reduce(x.significand, x.exponent),
+                                                                  true, 1u << 15);
 }
 
 // The same to about 2^-237 relative.
-NELTA_LOG_OUT_OF_LINE log_approximation<u256> log_accurate(u64 m, int e) {
+NELTA_ELEMENTARY_COLD approximation<u256> log_accurate(const binary80& x) {
   return log_detail::log_of<log_detail::log_reduction_accurate, u256>(
-      log_detail::reduce(make_u256(static_cast<u128>(m) << 64, 0), e), true, 32);
+      log_detail::reduce(make_u256(static_cast<u128>(x.significand) << 64, 0), x.exponent), true, 32);
 }
 
 namespace log_detail {
@@ -1387,7 +1371,7 @@ struct one_plus_x {
   M significand;
   int exponent;
 };
-NELTA_LOG_INLINE one_plus_x<u256> one_plus(bool negative, int e, u64 m, u256*) {
+NELTA_ELEMENTARY_HOT one_plus_x<u256> one_plus(bool negative, int e, u64 m, u256*) {
   const int f = e > 0 ? e : 0;
   const u256 x_units = make_u256(0, m) << (e - f + 191);
   const u256 one = f <= 254 ? u256{{1, 0, 0, 0}} << (254 - f) : u256{};
@@ -1398,7 +1382,7 @@ NELTA_LOG_INLINE one_plus_x<u256> one_plus(bool negative, int e, u64 m, u256*) {
 // The same in 128 bits for the fast path, units of 2^(f - 126): x at bit
 // e - f + 63 >= 46, 1 at bit 126 - f, exact unless f > 126 (x >= 2^127,
 // where dropping the 1 is within 2^-127 relative, inside the budget).
-NELTA_LOG_INLINE one_plus_x<u128> one_plus(bool negative, int e, u64 m, u128*) {
+NELTA_ELEMENTARY_HOT one_plus_x<u128> one_plus(bool negative, int e, u64 m, u128*) {
   const int f = e > 0 ? e : 0;
   const u128 x_units = static_cast<u128>(m) << (e - f + 63);
   const u128 one = f <= 126 ? static_cast<u128>(1) << (126 - f) : 0;
@@ -1410,14 +1394,14 @@ NELTA_LOG_INLINE one_plus_x<u128> one_plus(bool negative, int e, u64 m, u128*) {
 // x = m * 2^(e - 63), e < -17: P(x) from |x| at 2^-144 (fast) or x at 2^-256
 // (accurate), truncated; the bits of x below move P by less than 2^-145
 // (2^-257), inside its budget.
-NELTA_LOG_INLINE u128 series_ratio(bool negative, int e, u64 m, u128*) {
+NELTA_ELEMENTARY_HOT u128 series_ratio(bool negative, int e, u64 m, u128*) {
   const int shift = e + 81;
   return log1p_ratio(shift >= 0    ? static_cast<u128>(m) << shift
                      : shift > -64 ? static_cast<u128>(m >> -shift)
                                    : 0,
                      negative);
 }
-NELTA_LOG_INLINE u256 series_ratio(bool negative, int e, u64 m, u256*) {
+NELTA_ELEMENTARY_HOT u256 series_ratio(bool negative, int e, u64 m, u256*) {
   const int shift = e + 193;
   const u256 m256 = make_u256(0, m);
   const u256 x = shift >= 0 ? m256 << shift : shift > -64 ? m256 >> -shift
@@ -1427,102 +1411,49 @@ NELTA_LOG_INLINE u256 series_ratio(bool negative, int e, u64 m, u256*) {
 
 // x P(x) normalised, for e < -17.
 template <class M>
-NELTA_LOG_INLINE log_approximation<M> log1p_series(bool negative, int e, u64 m, int p_scale, u64 err_units) {
+NELTA_ELEMENTARY_HOT approximation<M> log1p_series(bool negative, int e, u64 m, int p_scale, u64 err_units) {
   constexpr int width = mantissa_traits<M>::width;
   const M p = series_ratio(negative, e, m, static_cast<M*>(nullptr));
   M significand{};
   std::memcpy(&significand, &m, sizeof m);
-  const log_approximation<M> r = near_one_product(negative, significand << (width - 64), p, p_scale, err_units);
+  const approximation<M> r = near_one_product(negative, significand << (width - 64), p, p_scale, err_units);
   return {negative, r.exponent + e, r.mantissa, r.err};
 }
 
 }  // namespace log_detail
 
-// ln(1 + x) for x = (-1)^negative * m * 2^(e - 63) > -1, x != 0, m >= 2^63.
+// ln(1 + x) for a finite x > -1, x != 0, a long double or a double decoded.
 // |x| < 2^-17: x P(x), the series in x itself, relative to x however small x
 // is, err as near 1.  |x| >= 2^-17: 1 + x in 256 bits to the kernel, whose
 // absolute error is a small relative one since |ln(1 + x)| >= 2^-17.01; the
 // fast path forms 1 + x in 128 bits, within 2^-127 relative (0.5 u above).
-NELTA_LOG_INLINE log_approximation<u128> log1p_fast(bool negative, int e, u64 m) {
+template <class Decoded>
+NELTA_ELEMENTARY_HOT approximation<u128> log1p_fast(const Decoded& x) {
+  const bool negative = x.negative;
+  const int e = x.exponent;
+  const u64 m = x.significand;
   if (e < -17) return log_detail::log1p_series<u128>(negative, e, m, 127, 1u << 15);
   const log_detail::one_plus_x<u128> sum = log_detail::one_plus(negative, e, m, static_cast<u128*>(nullptr));
   return log_detail::log_of<log_detail::log_reduction_fast, u128>(log_detail::reduce(sum.significand, sum.exponent),
                                                                   false, 0);
 }
 
-NELTA_LOG_OUT_OF_LINE log_approximation<u256> log1p_accurate(bool negative, int e, u64 m) {
+template <class Decoded>
+NELTA_ELEMENTARY_COLD approximation<u256> log1p_accurate(const Decoded& x) {
+  const bool negative = x.negative;
+  const int e = x.exponent;
+  const u64 m = x.significand;
   if (e < -17) return log_detail::log1p_series<u256>(negative, e, m, 254, 32);
   const log_detail::one_plus_x<u256> sum = log_detail::one_plus(negative, e, m, static_cast<u256*>(nullptr));
   return log_detail::log_of<log_detail::log_reduction_accurate, u256>(
       log_detail::reduce(sum.significand, sum.exponent), false, 0);
 }
 
-// ln(1 + x) for a double x (also given as negative, e, m as above), to the
-// 2^-76 relative that rounding to 53 bits needs (the 75 bits below them
-// decide all but about 1 call in 2^20; the others go on to log1p_fast).  Written as y - y^2 Q(y), Q(y) = (y -
-// ln(1 + y)) / y^2 = 1/2 - y/3 + y^2/4 - y^3/5, so that the part beyond y
-// (at most 2^-17 of the result) needs only 64-bit arithmetic:
-//   Q: degree 3, truncation |y|^5/6 / (1 - |y|) < 2^-87 of ln(1 + y); 64-bit
-//      Horner on |y| at 2^-80 (as in log1p_ratio), within 2.1 * 2^-64.
-//   y^2 Q: y^2 from |y| truncated at 2^-80 (2^-96), kept at 2^-96 (2^-96),
-//      times Q (2^-63 * 2^-34): < 2^-94.3 absolute.
-//   |x| < 2^-17: x (1 - x Q(x)), |x| at 2^-80 for x Q: < 2^-79 relative,
-//      err 2^50 units of the 128-bit result.
-//   |x| >= 2^-17: ln t + d/t for 1 + x = t + d (below); the reduction of t
-//      is exact, and T = L1 + L2 + y - y^2 Q + d/t is within 2^-94.3
-//      (y^2 Q) + 2^-105 (d/t) + 2^-115 (d/t truncated) + 1.5 u of 2^-126:
-//      2^33 u; S within 2^20 + 3 units of 2^-113.  Relative to |ln(1 + x)|
-//      >= 2^-17.01: < 2^-76.
-NELTA_LOG_INLINE log_approximation<u128> log1p_fast_double(double x, bool negative, int e, u64 m) {
-  using namespace log_detail;
-  const auto quotient = [](u64 u, bool y_negative) {  // Q at 2^-64
-    const auto step = [&](u64 c, u64 acc) {
-      const u64 t = high(static_cast<u128>(u) * acc) >> 16;
-      return y_negative ? c + t : c - t;
-    };
-    return step(u64{1} << 63, step(0x5555555555555555u, step(u64{1} << 62, 0x3333333333333333u)));
-  };
-  if (e < -17) {
-    const int shift = -e - 17;  // |x| at 2^-80
-    const u64 u = shift < 64 ? m >> shift : 0;
-    const u128 xq = (static_cast<u128>(u) * quotient(u, negative)) >> 17;  // |x| Q at 2^-127
-    const u128 f = negative ? one_127 + xq : one_127 - xq;                 // 1 - x Q at 2^-127
-    const u128 n = static_cast<u128>(m) * high(f) + high(static_cast<u128>(m) * low(f));
-    const int c = leading_zeros(n);
-    return {negative, e + 1 - c, n << c, static_cast<u128>(1) << 50};
-  }
-  // 1 + x = t + d exactly, t = fl(1 + x), by Fast2Sum (the larger first),
-  // and ln(1 + x) = ln t + ln(1 + d/t) with |d/t| <= 2^-53: d/t in double
-  // is within 2^-106 of ln(1 + d/t).  t has 53 bits, so its reduction is
-  // exact.  d/t is taken as (d 2^115)/t, the same bits as d/t times 2^115,
-  // but never subnormal (for x > 2^1022 d/t = 1/x would be, and would raise
-  // FE_UNDERFLOW); its whole part is 0 there either way.
-  const double t = 1.0 + x;
-  const double d = x <= 1 ? x - (t - 1.0) : 1.0 - (t - x);
-  const double correction_2_115 = (d * 0x1p115) / t;
-  u64 t_bits;
-  std::memcpy(&t_bits, &t, sizeof t_bits);
-  const log_reduction_fast r = reduce(((t_bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 11,
-                                      static_cast<int>(t_bits >> 52) - 1023);  // t >= 2^-53, normal
-  const u64 u = static_cast<u64>(r.y >> 47);
-  const u128 y2 = static_cast<u128>(u) * u;                                        // at 2^-160
-  const u128 y2q = (static_cast<u128>(high(y2)) * quotient(u, r.negative)) >> 34;  // at 2^-126
-  const u128 y = r.y >> 1;                                                         // at 2^-126
-  // d/t at 2^-115 (|d/t| * 2^115 <= 2^62), truncated, then at 2^-126
-  const u128 c = static_cast<u128>(static_cast<i128>(static_cast<std::int64_t>(correction_2_115)) * 2048);
-  const u128 sum = entry_value(log_stage1[r.i]) + entry_value(log_stage2[r.j + stage2_centre]) +
-                   (r.negative ? -y : y) - y2q + c;
-  if (r.exponent == 0) return normalise(sum, 126, u64{1} << 33);
-  const u64 k = static_cast<u64>(r.exponent < 0 ? -r.exponent : r.exponent);
-  const u128 k_ln2 = mul_shift(ln2_fast, k, 15);
-  return normalise((r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(sum, 13), 113, (u64{1} << 20) + 3);
-}
-
 // For x^y: ln x for x = significand * 2^(exponent - 63) > 0, significand with
 // its top bit set, as +-magnitude * 2^-112 with |error| <= 2^-111 (the sum's
 // 3 units of 2^-113 or 6 of 2^-126, and rounding to 2^-112).  Absolute, not
 // relative: near x = 1 the result has fewer significant bits.
-NELTA_LOG_INLINE signed_fixed128 log_fixed_fast(u64 significand, int exponent) {
+NELTA_ELEMENTARY_HOT signed_fixed128 log_fixed_fast(u64 significand, int exponent) {
   const log_detail::log_reduction_fast r = log_detail::reduce(significand, exponent);
   const log_detail::log_sum<u128> s = log_detail::table_sum(r, log_detail::ratio(r));
   const int shift = s.scale - 112;
@@ -1531,7 +1462,7 @@ NELTA_LOG_INLINE signed_fixed128 log_fixed_fast(u64 significand, int exponent) {
 }
 
 // The same as +-magnitude * 2^-240 with |error| <= 2^-239.
-NELTA_LOG_OUT_OF_LINE signed_fixed256 log_fixed_accurate(u64 significand, int exponent) {
+NELTA_ELEMENTARY_COLD signed_fixed256 log_fixed_accurate(u64 significand, int exponent) {
   const log_detail::log_reduction_accurate r =
       log_detail::reduce(make_u256(static_cast<u128>(significand) << 64, 0), exponent);
   const log_detail::log_sum<u256> s = log_detail::table_sum(r, log_detail::ratio(r));

@@ -48,8 +48,10 @@ u64 integer_sqrt(u64 a) {
 //           x^y = d^n * 2^(alpha n / 2^k), d^n within 65 bits.
 // Any other x^y is neither (it is irrational, or needs more bits).  Rounds
 // the exact value into *out; false when x^y is no such case.
-bool exact_power(bool result_negative, u64 sx, int ex, bool y_negative, u64 sy, int ey,
-                 long double* out) {
+bool exact_power(bool result_negative, const binary80& x, const binary80& y, long double* out) {
+  const u64 sx = x.significand, sy = y.significand;
+  const int ex = x.exponent, ey = y.exponent;
+  const bool y_negative = y.negative;
   const int zx = __builtin_ctzll(sx), zy = __builtin_ctzll(sy);
   const u64 a = sx >> zx, n = sy >> zy;
   const long alpha = static_cast<long>(ex) - 63 + zx;
@@ -98,14 +100,14 @@ bool exact_power(bool result_negative, u64 sx, int ex, bool y_negative, u64 sy, 
     scale = exponent;
   }
   // value * 2^scale as m * 2^(e - 127), m with its top bit set.
-  const int length = 128 - (high(value) != 0 ? __builtin_clzll(high(value)) : 64 + __builtin_clzll(low(value)));
+  const int length = bit_length(value);
   const long e = scale + length - 1;
   if (e > 20000 || e < -20000) {  // far outside the range: the sign of y decided it
     *out = e > 0 ? long_double_format::infinity(result_negative) : long_double_format::zero(result_negative);
     return true;
   }
-  return round_nearest<long_double_format>(result_negative, static_cast<int>(e), value << (128 - length),
-                                           u128{0}, out);
+  return round_nearest<long_double_format>(
+      approximation<u128>{result_negative, static_cast<int>(e), value << (128 - length), 0}, out);
 }
 
 }  // namespace
@@ -142,26 +144,18 @@ long double pow(long double x, long double y) {
   const bool result_negative = dx.negative && odd;
   if (x_abs_one) return result_negative ? -1.0L : 1.0L;  // (-1)^integer
 
-  const u64 sx = dx.significand, sy = dy.significand;
-  const int ex = dx.exponent, ey = dy.exponent;
-
   long double result;
-  const pow_fast_approx fast = pow_fixed_fast(sx, ex, dy.negative, sy, ey);
-  if (fast.range != pow_range::finite)
-    return fast.range == pow_range::overflow ? long_double_format::infinity(result_negative)
-                                             : long_double_format::zero(result_negative);
-  if (round_nearest<long_double_format>(result_negative, fast.value.exponent, fast.value.mantissa, fast.err,
-                                        &result))
-    return result;
-  const pow_accurate_approx accurate = pow_fixed_accurate(sx, ex, dy.negative, sy, ey);
-  if (round_nearest<long_double_format>(result_negative, accurate.value.exponent, accurate.value.mantissa,
-                                        accurate.err, &result))
-    return result;
-  if (exact_power(result_negative, sx, ex, dy.negative, sy, ey, &result)) return result;
+  approximation<u128> fast = pow_fast(dx, dy);
+  fast.negative = result_negative;
+  if (round_nearest<long_double_format>(fast, &result)) return result;
+  approximation<u256> accurate = pow_accurate(dx, dy);
+  accurate.negative = result_negative;
+  if (round_nearest<long_double_format>(accurate, &result)) return result;
+  if (exact_power(result_negative, dx, dy, &result)) return result;
   // Not reached for |y| <= 2^14 unless x^y lies within 2^-216 of a midpoint
   // without being one; beyond, the accurate value is within one ulp anyway.
-  round_nearest<long_double_format>(result_negative, accurate.value.exponent, accurate.value.mantissa, u256{},
-                                    &result);
+  accurate.err = u256{};
+  round_nearest<long_double_format>(accurate, &result);
   return result;
 }
 

@@ -3,8 +3,9 @@
 // logarithm kernel, the product y ln|x| in fixed point and the exp kernel,
 // with the error bound of the whole, in the form round_nearest() takes.
 //
-// x = sx * 2^(ex - 63) and |y| = sy * 2^(ey - 63), sx and sy with their top
-// bit set (a subnormal x is normalised first, ex below -16382).
+// x and y decoded (fixed_point.hpp), x = sx * 2^(ex - 63) and |y| = sy *
+// 2^(ey - 63); x's sign is the caller's (it gives the result's), and the
+// approximations are of |x|^y.
 //
 // Error of t = y ln x.  ln x comes within 2^-111 (fast) or 2^-239 (accurate)
 // absolute, so y ln x within |y| times that, |y| < 2^(ey + 1); the product is
@@ -18,7 +19,9 @@
 // Beyond |t| = 11500 the result is far past overflow (ln LDBL_MAX =
 // 11356.5) or rounds to zero (ln 2^-16446 = -11399.5), whatever t's error:
 // that needs |y| < 2^80, and so for ey >= 80 it is always the case (a long
-// double x != 1 has |ln x| > 2^-65).
+// double x != 1 has |ln x| > 2^-65).  The fast path then returns an
+// approximation at exponent +-2^20, which round_nearest() takes to +-inf or
+// +-0.
 #ifndef NELTA_MATH_ELEMENTARY_POW_KERNEL_HPP
 #define NELTA_MATH_ELEMENTARY_POW_KERNEL_HPP
 
@@ -30,28 +33,7 @@ namespace nelta {
 namespace math {
 namespace elementary {
 
-enum class pow_range { finite,
-                       overflow,
-                       underflow };
-
-struct pow_fast_approx {
-  pow_range range;
-  exp_approx128 value;  // for range == finite
-  u128 err;
-};
-
-struct pow_accurate_approx {
-  exp_approx256 value;
-  u256 err;
-};
-
 namespace pow_detail {
-
-inline int bit_length(const u256& a) {
-  for (int i = 3; i >= 0; --i)
-    if (a.limb[i] != 0) return 64 * i + 64 - __builtin_clzll(a.limb[i]);
-  return 0;
-}
 
 // 11500 in units of 2^-112.
 inline u256 saturation_112() { return make_u256(0, static_cast<u128>(11500) << 112); }
@@ -67,42 +49,42 @@ M grown_bound(const M& kernel_err, int ey) {
 
 }  // namespace pow_detail
 
-inline pow_fast_approx pow_fixed_fast(u64 sx, int ex, bool y_negative, u64 sy, int ey) {
+// |x|^y beyond the range: 2^(+-2^20), exactly.
+inline approximation<u128> pow_saturated(bool negative) {
+  return {false, negative ? -(1 << 20) : 1 << 20, mantissa_traits<u128>::bit(127), 0};
+}
+
+NELTA_ELEMENTARY_HOT approximation<u128> pow_fast(const binary80& x, const binary80& y) {
   using namespace pow_detail;
-  pow_fast_approx out{pow_range::finite, {0, 0}, 0};
+  const u64 sx = x.significand, sy = y.significand;
+  const int ex = x.exponent, ey = y.exponent;
+  const bool y_negative = y.negative;
   const signed_fixed128 ln = log_fixed_fast(sx, ex);
   const bool negative = ln.negative != y_negative;
-  const pow_range saturated = negative ? pow_range::underflow : pow_range::overflow;
-  if (ey >= 80) {
-    out.range = saturated;
-    return out;
-  }
+  if (ey >= 80) return pow_saturated(negative);
   // y ln x at 2^-112: sy * magnitude * 2^(ey - 63), below 2^190 before the
   // shift.
   u64 carry;
   u256 product = mul_u64(make_u256(0, ln.magnitude), sy, &carry);
   const int shift = ey - 63;
   if (shift > 0) {
-    if (bit_length(product) + shift > 127) {
-      out.range = saturated;
-      return out;
-    }
+    if (bit_length(product) + shift > 127) return pow_saturated(negative);
     product = product << shift;
   } else if (shift < 0) {
     product = -shift >= 256 ? u256{} : product >> -shift;
   }
-  if (!(product < saturation_112())) {
-    out.range = saturated;
-    return out;
-  }
-  out.value = exp_fixed_fast({negative, low_half(product)});
-  out.err = grown_bound<u128>(exp_fast_err, ey);
-  return out;
+  if (!(product < saturation_112())) return pow_saturated(negative);
+  approximation<u128> a = exp_fixed_fast({negative, low_half(product)});
+  a.err = grown_bound<u128>(a.err, ey);
+  return a;
 }
 
 // Only for arguments whose fast result is finite (|t| < 11500 + 2^-60).
-inline pow_accurate_approx pow_fixed_accurate(u64 sx, int ex, bool y_negative, u64 sy, int ey) {
+NELTA_ELEMENTARY_COLD approximation<u256> pow_accurate(const binary80& x, const binary80& y) {
   using namespace pow_detail;
+  const u64 sx = x.significand, sy = y.significand;
+  const int ex = x.exponent, ey = y.exponent;
+  const bool y_negative = y.negative;
   const signed_fixed256 ln = log_fixed_accurate(sx, ex);
   const bool negative = ln.negative != y_negative;
   // sy * magnitude * 2^(ey - 63) at 2^-240: 320 bits before the shift, fewer
@@ -119,10 +101,9 @@ inline pow_accurate_approx pow_fixed_accurate(u64 sx, int ex, bool y_negative, u
     t = u256{{carry >> (n - 256), 0, 0, 0}};
   else
     t = u256{};
-  pow_accurate_approx out;
-  out.value = exp_fixed_accurate({negative, t});
-  out.err = grown_bound<u256>(exp_accurate_err, ey);
-  return out;
+  approximation<u256> a = exp_fixed_accurate({negative, t});
+  a.err = grown_bound<u256>(a.err, ey);
+  return a;
 }
 
 }  // namespace elementary

@@ -60,7 +60,7 @@
 //
 // Every table below was printed by libs/math/src/elementary/gen/sin_tables.cpp
 // (MPFR).
-#include "sin_kernel.hpp"
+#include "sin.hpp"
 
 #include <cstring>
 
@@ -506,14 +506,14 @@ table_split<M> split(const M& x) {
 
 // The sum v (Q1.(W-1), v > 0, err 6 units) normalised.
 template <class M>
-sin_approximation<M> normalised(const M& v, u64 err) {
+approximation<M> normalised(const M& v, u64 err) {
   const int shift = leading_zeros(v);
-  return {v << shift, -shift, small<M>(err) << shift};
+  return {false, -shift, v << shift, small<M>(err) << shift};
 }
 
 // sin x for x = m * 2^(e - W + 1), m's leading bit set, 0 < x <= pi/2 + 2^-64.
 template <class M>
-sin_approximation<M> sin_kernel(const M& m, int e) {
+approximation<M> sin_kernel(const M& m, int e) {
   using terms = series_terms<M>;
   constexpr int width = mantissa_traits<M>::width;
   if (e < -6) {  // x < 2^-6
@@ -522,8 +522,8 @@ sin_approximation<M> sin_kernel(const M& m, int e) {
     const M t = square(rho);
     const M t_p = mul_high(t, alternating_series<M, terms::small_sin, 0>(t, sin_coefficients));
     const M v = m - mul_high(m, t_p);
-    if (v < mantissa_traits<M>::bit(width - 1)) return {v << 1, e - 1, small<M>(10)};
-    return {v, e, small<M>(5)};
+    if (v < mantissa_traits<M>::bit(width - 1)) return {false, e - 1, v << 1, small<M>(10)};
+    return {false, e, v, small<M>(5)};
   }
   const table_split<M> s = split(m >> -e);  // -6 <= e <= 0; exact for a binary80 x
   const M sin_a = entry<M>(sin_table[s.k - 1]), cos_a = entry<M>(cos_table[s.k - 1]);
@@ -538,7 +538,7 @@ sin_approximation<M> sin_kernel(const M& m, int e) {
 // 2^-140) and 14 at W = 256 (x^28/28! < 2^-266), < 2 u in all; the sum is at
 // least cos(pi/4), so it shifts by at most one.
 template <class M>
-sin_approximation<M> cos_kernel(const M& m, int e) {
+approximation<M> cos_kernel(const M& m, int e) {
   using terms = series_terms<M>;
   constexpr int width = mantissa_traits<M>::width;
   if (e < -6) {
@@ -580,7 +580,7 @@ struct reduction {
 };
 
 template <class M>
-sin_approximation<M> reduced(const binary80& b, bool* negative) {
+approximation<M> reduced(const binary80& b) {
   constexpr int width = mantissa_traits<M>::width, limbs = reduction<M>::limbs;
   // The bit of 2/pi worth 2^(64 - exponent), in the padded table.
   const int first = b.exponent + 63;
@@ -609,7 +609,8 @@ sin_approximation<M> reduced(const binary80& b, bool* negative) {
     ++quadrant;
   }
   const bool use_cos = (quadrant & 1) != 0;
-  *negative = b.negative != (use_cos ? (quadrant & 2) != 0 : ((quadrant & 2) != 0) != y_negative);
+  const bool negative =
+      b.negative != (use_cos ? (quadrant & 2) != 0 : ((quadrant & 2) != 0) != y_negative);
   // The top W bits of f from its leading one; |f| >= 2^-76.19 puts that
   // within the first two limbs.
   int top = limbs - 1;
@@ -626,31 +627,26 @@ sin_approximation<M> reduced(const binary80& b, bool* negative) {
     y = y << 1;
     --exponent;
   }
-  sin_approximation<M> a = use_cos ? cos_kernel(y, exponent) : sin_kernel(y, exponent);
+  approximation<M> a = use_cos ? cos_kernel(y, exponent) : sin_kernel(y, exponent);
+  a.negative = negative;
   a.err = a.err + small<M>(reduction<M>::err);
   return a;
 }
 
-// |sin x| at W bits, and its sign.
+// sin x at W bits.
 template <class M>
-sin_approximation<M> approximation(const binary80& b, bool* negative) {
-  if (!in_direct_range(b)) return reduced<M>(b, negative);
-  *negative = b.negative;
+approximation<M> sin_of(const binary80& b) {
+  if (!in_direct_range(b)) return reduced<M>(b);
   u64 top[4] = {b.significand, 0, 0, 0};
-  return sin_kernel(from_top_limbs<M>(top), b.exponent);
+  approximation<M> a = sin_kernel(from_top_limbs<M>(top), b.exponent);
+  a.negative = b.negative;
+  return a;
 }
 
 }  // namespace
 
-sin_approximation<u128> sin_fast(long double x) {
-  bool negative;
-  return approximation<u128>(decode(x), &negative);
-}
-
-sin_approximation<u256> sin_accurate(long double x) {
-  bool negative;
-  return approximation<u256>(decode(x), &negative);
-}
+approximation<u128> sin_fast(const binary80& x) { return sin_of<u128>(x); }
+approximation<u256> sin_accurate(const binary80& x) { return sin_of<u256>(x); }
 
 long double sin(long double x) {
   // Classified from its bits: an x87 comparison first would make the
@@ -670,11 +666,8 @@ long double sin(long double x) {
     }
   }
   long double out;
-  bool negative;
-  const sin_approximation<u128> fast = approximation<u128>(b, &negative);
-  if (round_nearest<long_double_format>(negative, fast.e, fast.m, fast.err, &out)) return out;
-  const sin_approximation<u256> accurate = approximation<u256>(b, &negative);
-  return round_accurate<long_double_format>(negative, accurate.e, accurate.m, accurate.err);
+  if (round_nearest<long_double_format>(sin_of<u128>(b), &out)) return out;
+  return round_accurate<long_double_format>(sin_of<u256>(b));
 }
 
 }  // namespace elementary
