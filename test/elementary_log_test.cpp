@@ -424,11 +424,15 @@ TEST(LogHardCases, CorrectlyRounded) {
 // do not see the mode.
 TEST(Log1pDouble, CorrectlyRoundedInEveryRoundingMode) {
   nelta_test::splitmix64 g(12);
-  std::vector<double> xs;
+  // within 60 of 0, and random bit patterns (the whole range, where 1 + x
+  // rounded upward overflows at the largest double)
+  std::vector<double> xs = {DBL_MAX, 0x1.b76e9f3fa826ap+972, 0x1p-40, -0x1p-40};
   while (xs.size() < 20000) {
-    const double x = std::ldexp(static_cast<double>(g.next() >> 11), -53 - static_cast<int>(g.next() % 20)) *
-                     ((g.next() & 1) != 0 ? -60 : 60);
-    if (x > -1 && std::fabs(x) >= 0x1p-17) xs.push_back(x);
+    const double x = xs.size() % 2 != 0 ? nelta_test::from_bits(g.next())
+                                        : std::ldexp(static_cast<double>(g.next() >> 11),
+                                                     -53 - static_cast<int>(g.next() % 20)) *
+                                              ((g.next() & 1) != 0 ? -60 : 60);
+    if (x > -1 && std::fabs(x) >= 0x1p-17 && std::isfinite(x)) xs.push_back(x);
   }
   for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
     long mismatches = 0;

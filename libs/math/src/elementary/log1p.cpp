@@ -25,8 +25,8 @@
 //   2     64-bit y - y^2 Q(y)      every x               2^-76             1 in 8,400 reached
 //   3     log1p_fast (128 bits)    every x               2^-113.8          none seen
 //   4     log1p_accurate (256)     every x               2^-237            none seen
-// Rung 1 needs rounding to nearest (its arithmetic assumes it); in another
-// mode the call starts at rung 2, which, like the rest, does not see the mode.
+// Rungs 1 and 2 need rounding to nearest (their double arithmetic assumes
+// it); in another mode the call goes from rung 0 to rung 3, integers only.
 // Rung 0: for a normal 0 < x < 2^-54, x - x^2/2 < ln(1 + x) < x lies within
 // 2^-55 x of x, inside half the ulp below x (at least 2^-54 x), and for
 // -2^-54 < x < 0 ln(1 + x) is within 2^-54.9 |x| beyond x, inside half the
@@ -382,13 +382,19 @@ NELTA_ELEMENTARY_HOT approximation<u128> integer_estimate(double x, const binary
   return normalise((r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(sum, 13), 113, (u64{1} << 20) + 3);
 }
 
+// Whether the caller rounds to nearest, which rungs 1 and 2 need: their
+// double arithmetic (1 + x, d/t, the double-doubles) assumes it, and in
+// another mode 1 + x can even overflow.
+bool rounds_to_nearest() { return (_mm_getcsr() & 0x6000) == 0; }
+
 // ln(1 + x) rounded to Format, the finite x > -1, x != 0 decoded as b: for a
-// double first by rung 2, then by the long double's two paths.
+// double first by rung 2, then by the long double's two paths, which see no
+// rounding mode.
 template <class Format, class Decoded>
 typename Format::type log1p_rounded(typename Format::type x, const Decoded& b) {
   typename Format::type r;
   if constexpr (std::is_same_v<Format, double_format>)
-    if (round_nearest<Format>(integer_estimate(x, b), &r)) return r;
+    if (rounds_to_nearest() && round_nearest<Format>(integer_estimate(x, b), &r)) return r;
   if (round_nearest<Format>(log1p_fast(b), &r)) return r;
   return round_accurate<Format>(log1p_accurate(b));
 }
@@ -431,9 +437,7 @@ double log1p(double x) {
   const binary64 b = decode(x);
   if (b.kind == encoding::finite) {
     if (b.exponent < -54) return x;  // rung 0
-    // rung 1 where the caller rounds to nearest (its arithmetic assumes it;
-    // the integer rungs do not see the mode)
-    if (b.exponent < 1000 && (!b.negative || b.exponent < 0) && (_mm_getcsr() & 0x6000) == 0) {
+    if (b.exponent < 1000 && (!b.negative || b.exponent < 0) && rounds_to_nearest()) {
       const log1p_double_estimate f = b.exponent < -30 ? series_estimate(x) : table_estimate(x);
       const double below = f.hi + (f.lo - f.err);
       if (below == f.hi + (f.lo + f.err)) return below;
