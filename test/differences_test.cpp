@@ -3,7 +3,8 @@
 // call made on the library and on glibc, each result and errno compared with
 // its cell, and the two required to differ (a row where they agree is no
 // difference).  The table is read from the README itself, so that what it
-// states is what runs.
+// states is what runs; so is its errno contract's list of the functions
+// that report a subnormal result.
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,6 +205,74 @@ TEST(Differences, EveryRowOfTheReadmeTableHoldsForTheLibraryAndForGlibc) {
     EXPECT_TRUE(got_glibc == expected_glibc)
         << "glibc gives " << describe(got_glibc) << ", the table " << r.glibc;
     EXPECT_FALSE(got_nelta == got_glibc) << "no difference: both give " << describe(got_nelta);
+  }
+}
+
+// The text of a README section, its lines joined by spaces.
+std::string readme_section(const std::string& heading) {
+  std::ifstream readme(NELTA_README);
+  EXPECT_TRUE(readme) << "cannot read " << NELTA_README;
+  std::string text;
+  bool in_section = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("## ", 0) == 0) in_section = line == heading;
+    if (in_section) text += line + " ";
+  }
+  return text;
+}
+
+// The `names` in a piece of Markdown.
+std::set<std::string> code_spans(const std::string& text) {
+  std::set<std::string> names;
+  const std::regex span("`([a-z0-9]+)`");
+  for (std::sregex_iterator i(text.begin(), text.end(), span), end; i != end; ++i)
+    names.insert((*i)[1]);
+  return names;
+}
+
+// The README says which functions report a subnormal result with ERANGE and
+// which return theirs silently.  Each function that can return one, on an
+// argument that gives one: the result subnormal, and ERANGE exactly where the
+// README says.
+TEST(Differences, SubnormalResultsReportErangeWhereTheReadmeSays) {
+  const std::string contract = readme_section("## The errno contract");
+  std::smatch reporting, silent;
+  ASSERT_TRUE(std::regex_search(contract, reporting,
+                                std::regex("report a subnormal result with `ERANGE`: ([^.]*)\\.")))
+      << "no list of the functions that report a subnormal result in " << NELTA_README;
+  const std::string rest = reporting.suffix();
+  ASSERT_TRUE(std::regex_search(rest, silent, std::regex("([^.]*) return theirs silently")))
+      << "no list of the functions that return a subnormal result silently";
+  const std::set<std::string> report = code_spans(reporting[1]), quiet = code_spans(silent[1]);
+
+  const double tiny = 0x1p-1070;
+  const std::map<std::string, std::function<double()>> subnormal_results = {
+      {"asinh", [=] { return nelta_asinh(tiny); }},
+      {"atanh", [=] { return nelta_atanh(tiny); }},
+      {"erf", [=] { return nelta_erf(tiny); }},
+      {"erfc", [] { return nelta_erfc(26.6); }},
+      {"expm1", [=] { return nelta_expm1(-tiny); }},
+      {"tgamma", [] { return nelta_tgamma(-171.5); }},
+      {"log1p", [=] { return nelta_log1p(tiny); }},
+      {"hypot", [=] { return nelta_hypot(tiny, tiny); }},
+      {"nextafter", [=] { return nelta_nextafter(tiny, 0); }},
+      {"nexttoward", [=] { return nelta_nexttoward(tiny, 0); }},
+      {"copysign", [=] { return nelta_copysign(tiny, -1); }},
+      {"fmax", [=] { return nelta_fmax(tiny, -1); }},
+      {"fmin", [=] { return nelta_fmin(tiny, 1); }},
+  };
+  std::set<std::string> listed = report;
+  listed.insert(quiet.begin(), quiet.end());
+  for (const std::string& name : listed)
+    EXPECT_EQ(subnormal_results.count(name), 1u) << "no subnormal case for `" << name << "`";
+  for (const auto& [name, f] : subnormal_results) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(report.count(name) + quiet.count(name), 1u) << "listed in neither list or in both";
+    errno = 0;
+    const double r = f();
+    const int error = errno;
+    EXPECT_EQ(std::fpclassify(r), FP_SUBNORMAL) << hex(r);
+    EXPECT_EQ(error, report.count(name) ? ERANGE : 0);
   }
 }
 
