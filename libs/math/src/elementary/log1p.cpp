@@ -39,6 +39,7 @@
 #include <xmmintrin.h>
 
 #include "log.hpp"
+#include "log1p_double_tables.hpp"
 #include "log_kernel.hpp"
 #include "nelta/math/tools/elementary.hpp"
 
@@ -131,146 +132,8 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate series_estimate(double x) {
 // renormalised, |lo| <= 2^-15.4 |hi| (the tail).  The test's lo +- err rounds
 // within 2^-53 |lo| <= 2^-68.4 |hi|; err = 1.5 * 2^-65 |hi| = 2^-64.41 |hi|
 // covers both (2^-64.9 + 2^-68.4 < 2^-64.75).
-// Measured: at most 0.16 of err over the test's 2 * 10^5 arguments.
-struct log1p_reduction_entry {
-  double c, head, tail;  // c ~ 1/y, -ln c = head + tail to 2^-106
-};
-
-// log1p_double_tables.cpp prints these; max |c y - 1| = 2^-7.
-constexpr log1p_reduction_entry log1p_reduction[128] = {
-    {0x1p+0, 0x0p+0, 0x0p+0},                                     // 0
-    {0x1.fa2p-1, 0x1.7a2c82e212c65p-7, -0x1.d1c95731568a4p-61},   // 1
-    {0x1.f64p-1, 0x1.3b024b78c5669p-6, 0x1.e23a02f82a1d4p-60},    // 2
-    {0x1.f26p-1, 0x1.b9e8027e1918ep-6, -0x1.bb4f4fcfb9727p-60},   // 3
-    {0x1.eeap-1, 0x1.1ad398c6cd588p-5, -0x1.b49716ef271a6p-59},   // 4
-    {0x1.eaep-1, 0x1.592bbc15215c9p-5, -0x1.e5634e6c1fbfcp-62},   // 5
-    {0x1.e74p-1, 0x1.95e430f8ce45ep-5, -0x1.67bb43a6e5d7fp-60},   // 6
-    {0x1.e3ap-1, 0x1.d310ba20455a1p-5, 0x1.4dbdae98f9f4cp-59},    // 7
-    {0x1.e02p-1, 0x1.074883629640bp-4, -0x1.51ee824c30c1fp-59},   // 8
-    {0x1.dcap-1, 0x1.254062f0a9417p-4, -0x1.af40c3a9bab6dp-64},   // 9
-    {0x1.d92p-1, 0x1.4370ce02b7de8p-4, -0x1.308315b2d0329p-59},   // 10
-    {0x1.d5cp-1, 0x1.60c38ba79945dp-4, -0x1.3bc513ed6a1c8p-58},   // 11
-    {0x1.d28p-1, 0x1.7d33687c293c9p-4, -0x1.cf063e63e7075p-58},   // 12
-    {0x1.cf2p-1, 0x1.9af124d64c626p-4, -0x1.4f5f8c466d77ap-59},   // 13
-    {0x1.cbep-1, 0x1.b7c9832f5801ap-4, 0x1.358893be169bfp-63},    // 14
-    {0x1.c8cp-1, 0x1.d3b73f37e1f9bp-4, -0x1.fd984b5ff12efp-58},   // 15
-    {0x1.c58p-1, 0x1.f0f70cdd992e3p-4, 0x1.f6c272c1dca71p-60},    // 16
-    {0x1.c26p-1, 0x1.06a4d1d26c5e6p-3, -0x1.b22efa3b4dedfp-57},   // 17
-    {0x1.bf6p-1, 0x1.1454d8953741cp-3, 0x1.6f103ed5fdceap-57},    // 18
-    {0x1.bc4p-1, 0x1.22aff2ddbd971p-3, -0x1.535834b0ffc28p-60},   // 19
-    {0x1.b96p-1, 0x1.2ffbf29a6645cp-3, -0x1.b4621a2bc5451p-57},   // 20
-    {0x1.b66p-1, 0x1.3df3ab13505f7p-3, -0x1.8a4f7c9ebdc82p-57},   // 21
-    {0x1.b38p-1, 0x1.4b6d6fefe22a4p-3, 0x1.767ab73ca8d5ep-57},    // 22
-    {0x1.b0ap-1, 0x1.58fe0e4c62eaep-3, -0x1.0111e0128a1b8p-59},   // 23
-    {0x1.adcp-1, 0x1.66a5d42a3ad34p-3, 0x1.267540052ff1dp-57},    // 24
-    {0x1.abp-1, 0x1.73cb9074fd14dp-3, -0x1.521a000b4cf01p-57},    // 25
-    {0x1.a82p-1, 0x1.81a18b4220535p-3, -0x1.75d551b2a6857p-58},   // 26
-    {0x1.a58p-1, 0x1.8e588ebac2dbfp-3, -0x1.46a9a5dd7ff12p-57},   // 27
-    {0x1.a2cp-1, 0x1.9bc062f26fc3ap-3, 0x1.b03013cda9bfcp-57},    // 28
-    {0x1.a02p-1, 0x1.a8a14ffee66bdp-3, 0x1.f2ba95e8bb64bp-57},    // 29
-    {0x1.9d8p-1, 0x1.b5971a213acdbp-3, -0x1.e2f8aadc42f8fp-57},   // 30
-    {0x1.9aep-1, 0x1.c2a205610593fp-3, 0x1.839904bfa522dp-57},    // 31
-    {0x1.986p-1, 0x1.cf21d5ecbaa65p-3, -0x1.163340c0236e7p-58},   // 32
-    {0x1.95cp-1, 0x1.dc56cae452f5ap-3, -0x1.0abb63cfd2336p-57},   // 33
-    {0x1.934p-1, 0x1.e8ff2622babc7p-3, 0x1.3d33981e51981p-60},    // 34
-    {0x1.90ep-1, 0x1.f518262c38082p-3, 0x1.0b8a15d088ef6p-59},    // 35
-    {0x1.8e6p-1, 0x1.00f40470c7324p-2, 0x1.a5f3a45f05206p-57},    // 36
-    {0x1.8cp-1, 0x1.07138604d5862p-2, 0x1.cdb16ed4e9138p-56},     // 37
-    {0x1.89ap-1, 0x1.0d3c7586cd5e4p-2, 0x1.642610bcbfdcep-57},    // 38
-    {0x1.874p-1, 0x1.136ef02e8290cp-2, -0x1.60c396093faf8p-58},   // 39
-    {0x1.85p-1, 0x1.1956d3b9bc2fap-2, 0x1.7b9d68d50a15dp-56},     // 40
-    {0x1.82ap-1, 0x1.1f9c39f74c557p-2, 0x1.515541d5d6c35p-56},    // 41
-    {0x1.806p-1, 0x1.2596410df963ap-2, -0x1.f442de36410f7p-59},   // 42
-    {0x1.7e2p-1, 0x1.2b9943b06bd76p-2, -0x1.4c4833124d84ep-63},   // 43
-    {0x1.7bep-1, 0x1.31a55d07a8591p-2, -0x1.5dfb4b1118495p-56},   // 44
-    {0x1.79cp-1, 0x1.3763e64645463p-2, -0x1.c1adc46953834p-57},   // 45
-    {0x1.77ap-1, 0x1.3d2abb3b3b4dfp-2, -0x1.0479718ca1525p-58},   // 46
-    {0x1.756p-1, 0x1.4351b33743eb9p-2, -0x1.340f4b656e1cp-56},    // 47
-    {0x1.734p-1, 0x1.4929e8db4e6e4p-2, 0x1.5955b1c3785bp-58},     // 48
-    {0x1.714p-1, 0x1.4eb1f36b07184p-2, 0x1.1d1b95e5ecebep-60},    // 49
-    {0x1.6f2p-1, 0x1.549aec5def881p-2, 0x1.7166af2b67691p-56},    // 50
-    {0x1.6d2p-1, 0x1.5a32eb2e4eacbp-2, 0x1.5d5a4b18b2a7fp-56},    // 51
-    {0x1.6b2p-1, 0x1.5fd2c78c78828p-2, 0x1.242ad6f292541p-57},    // 52
-    {0x1.692p+0, -0x1.604dc828f9fa8p-2, 0x1.84487415704cbp-56},   // 53
-    {0x1.672p+0, -0x1.5a9ded96bc65p-2, 0x1.c04ec2e48f4d5p-57},    // 54
-    {0x1.652p+0, -0x1.54e5f19e5bde4p-2, 0x1.8a73613f800ddp-63},   // 55
-    {0x1.634p+0, -0x1.4f81fe4763dp-2, -0x1.84de5807b96b5p-56},    // 56
-    {0x1.614p+0, -0x1.49b9feb7c176bp-2, -0x1.c58ab60d731b6p-60},  // 57
-    {0x1.5f6p+0, -0x1.4446dddb9775ep-2, -0x1.e34224b4e750fp-56},  // 58
-    {0x1.5d8p+0, -0x1.3ecc460ef5f5p-2, 0x1.4313e09807affp-58},    // 59
-    {0x1.5bap+0, -0x1.394a22c2c68afp-2, 0x1.a43a6074185bcp-58},   // 60
-    {0x1.59ep+0, -0x1.341f20bffcc36p-2, 0x1.38679425834abp-58},   // 61
-    {0x1.58p+0, -0x1.2e8e2bae11d31p-2, 0x1.8f4cdb95ebdf9p-56},    // 62
-    {0x1.564p+0, -0x1.29552f81ff523p-2, -0x1.301771c407dbfp-56},  // 63
-    {0x1.548p+0, -0x1.241558bfd1404p-2, 0x1.9bae06a5c872dp-65},   // 64
-    {0x1.52ap+0, -0x1.1e6dd5557e7acp-2, -0x1.3c6d2bcbfa72ap-57},  // 65
-    {0x1.51p+0, -0x1.1980d2dd4236fp-2, -0x1.9d3d1b0e4d147p-56},   // 66
-    {0x1.4f4p+0, -0x1.142bfeb9a0474p-2, 0x1.9e7a4a75619eep-56},   // 67
-    {0x1.4d8p+0, -0x1.0ed005f657da4p-2, -0x1.c56bd2abfe82ap-56},  // 68
-    {0x1.4bep+0, -0x1.09cf9680fea1fp-2, -0x1.c91ccf17cde5cp-57},  // 69
-    {0x1.4a2p+0, -0x1.0465a08154ffap-2, 0x1.05f0ad83878e2p-56},   // 70
-    {0x1.488p+0, -0x1.feb0233e607ccp-3, -0x1.6e32d5e8c707fp-57},  // 71
-    {0x1.46ep+0, -0x1.f488311d1b493p-3, 0x1.058a0d0c0c448p-57},   // 72
-    {0x1.454p+0, -0x1.ea5349e23ac0ep-3, 0x1.b2ce30cd2d061p-58},   // 73
-    {0x1.43ap+0, -0x1.e0114c533197fp-3, 0x1.4990bcaac412fp-59},   // 74
-    {0x1.42p+0, -0x1.d5c216b4fbb91p-3, -0x1.6e443597e4d4p-57},    // 75
-    {0x1.408p+0, -0x1.cc320c0176502p-3, -0x1.039a653793a85p-57},  // 76
-    {0x1.3eep+0, -0x1.c1c909e2d7bd1p-3, 0x1.1010c910f9e12p-57},   // 77
-    {0x1.3d6p+0, -0x1.b820f2fc7e508p-3, -0x1.77bcc3821db0fp-57},  // 78
-    {0x1.3bep+0, -0x1.ae6d25f27432cp-3, 0x1.352f1cb7b8c26p-57},   // 79
-    {0x1.3a6p+0, -0x1.a4ad8639d545dp-3, 0x1.3290e916323ebp-57},   // 80
-    {0x1.38ep+0, -0x1.9ae1f6dee5b79p-3, 0x1.7c3601090eb17p-57},   // 81
-    {0x1.376p+0, -0x1.910a5a830e0f4p-3, 0x1.40946d86bfa74p-57},   // 82
-    {0x1.35ep+0, -0x1.8726935acac62p-3, -0x1.764c6465f6264p-57},  // 83
-    {0x1.346p+0, -0x1.7d36832b8f0e3p-3, 0x1.74cf74e521faap-58},   // 84
-    {0x1.33p+0, -0x1.740f8f54037a5p-3, 0x1.b264062a84cdbp-58},    // 85
-    {0x1.318p+0, -0x1.6a079d0f7aad2p-3, 0x1.eedcbac2a7f18p-62},   // 86
-    {0x1.302p+0, -0x1.60ca8fe8858afp-3, -0x1.2287fa61504fp-57},   // 87
-    {0x1.2ecp+0, -0x1.5782cb309162ep-3, 0x1.8d45e51106d5ep-58},   // 88
-    {0x1.2d6p+0, -0x1.4e3035ed4f533p-3, 0x1.b7f2721ca4572p-57},   // 89
-    {0x1.2bep+0, -0x1.43f837179ea96p-3, -0x1.43518e61b14e8p-61},  // 90
-    {0x1.2aap+0, -0x1.3b6a34236e055p-3, 0x1.c799bbcbe6905p-57},   // 91
-    {0x1.294p+0, -0x1.31f693eb19966p-3, -0x1.b234b8d20972p-58},   // 92
-    {0x1.27ep+0, -0x1.2877bbc0b6ba6p-3, 0x1.7205e9247dde8p-60},   // 93
-    {0x1.268p+0, -0x1.1eed90e2dc2c3p-3, 0x1.4e47b44db854p-57},    // 94
-    {0x1.254p+0, -0x1.16377fb124192p-3, 0x1.e540be89c1eaap-59},   // 95
-    {0x1.23ep+0, -0x1.0c976b47bd8b8p-3, 0x1.2a6e69610e28cp-60},   // 96
-    {0x1.22ap+0, -0x1.03cd40a51ac0dp-3, -0x1.2f3828ce0d1ffp-57},  // 97
-    {0x1.216p+0, -0x1.f5f2c61e80efbp-4, -0x1.8ea33c44dd50ep-60},  // 98
-    {0x1.202p+0, -0x1.e4377a0da49b7p-4, -0x1.4aae6add4cc22p-61},  // 99
-    {0x1.1ecp+0, -0x1.d09f72b4c4824p-4, -0x1.80006a9c6606cp-58},  // 100
-    {0x1.1d8p+0, -0x1.beba818146765p-4, 0x1.e2db7c7d5a13p-58},    // 101
-    {0x1.1c6p+0, -0x1.ae8e7a104ebc8p-4, -0x1.5d8750887890ep-60},  // 102
-    {0x1.1b2p+0, -0x1.9c83311a52e69p-4, 0x1.0b6fe7b8b5b41p-58},   // 103
-    {0x1.19ep+0, -0x1.8a6377a915c29p-4, 0x1.1296e6f9d7a43p-58},   // 104
-    {0x1.18ap+0, -0x1.782f1f39baf2ap-4, -0x1.9c160d1a8947dp-61},  // 105
-    {0x1.178p+0, -0x1.67bb0726ec0fcp-4, 0x1.b692c214ddbecp-58},   // 106
-    {0x1.164p+0, -0x1.555efe40b50b5p-4, 0x1.a1cde5c772a1ap-58},   // 107
-    {0x1.152p+0, -0x1.44c6dfb9b7606p-4, -0x1.75f0688514f9bp-58},  // 108
-    {0x1.14p+0, -0x1.341d7961bd1d1p-4, 0x1.b599f227becbbp-58},    // 109
-    {0x1.12cp+0, -0x1.2185b3b75a1cep-4, -0x1.d81c3373f1357p-58},  // 110
-    {0x1.11ap+0, -0x1.10b75afd660c6p-4, -0x1.7330e591f579p-60},   // 111
-    {0x1.108p+0, -0x1.ffae9119b9303p-5, -0x1.ba13162a9c446p-60},  // 112
-    {0x1.0f6p+0, -0x1.ddcaadb46ef1bp-5, -0x1.09ab6f79cf161p-62},  // 113
-    {0x1.0e4p+0, -0x1.bbc2bfc44f417p-5, -0x1.e5bafa0943c21p-60},  // 114
-    {0x1.0d2p+0, -0x1.99967a4f2b1c8p-5, -0x1.976b97544edd3p-59},  // 115
-    {0x1.0cp+0, -0x1.77458f632dcfcp-5, -0x1.18d3ca87b9296p-59},   // 116
-    {0x1.0bp+0, -0x1.58a5bafc8e4d5p-5, 0x1.ce55c2b4e2b72p-59},    // 117
-    {0x1.09ep+0, -0x1.360ebf5d83765p-5, -0x1.9281d2d2c97b2p-59},  // 118
-    {0x1.08cp+0, -0x1.13523785971f3p-5, 0x1.876e3f4b360c5p-59},   // 119
-    {0x1.07cp+0, -0x1.e8a3ee30cdcacp-6, -0x1.7086b1c00b395p-63},  // 120
-    {0x1.06ap+0, -0x1.a29b453fcb6eep-6, 0x1.1ee76475a0b6cp-61},   // 121
-    {0x1.05ap+0, -0x1.641a176270d6fp-6, -0x1.8ca45dca6d9e5p-60},  // 122
-    {0x1.04ap+0, -0x1.255ba259f78e4p-6, 0x1.f7c6f338ad3a6p-60},   // 123
-    {0x1.038p+0, -0x1.bcf712c74384cp-7, 0x1.f6842688f499ap-62},   // 124
-    {0x1.028p+0, -0x1.3e7295d25a7d9p-7, 0x1.ff29a11443a06p-65},   // 125
-    {0x1.018p+0, -0x1.7ee11ebd82e94p-8, 0x1.61e96e2fc5d9p-62},    // 126
-    {0x1p+0, 0x0p+0, 0x0p+0},                                     // 127
-};
-
-constexpr double ln2_head = 0x1.62e42fefa38p-1;    // 42 bits: e ln2_head is exact
-constexpr double ln2_tail = 0x1.ef35793c7673p-45;  // ln 2 - head - tail = 2^-102.02
-
+// Measured: at most 0.16 of err over the test's 2 * 10^5 arguments.  The
+// table is log1p_double_tables.hpp.
 NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
   const exact_sum s = one_plus(x);
   const double t = s.t, d = s.d;
@@ -283,7 +146,7 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
   const double y_head = double_format::from_bits(double_format::to_bits(y) & ~((u64{1} << 26) - 1));
   const double y_tail = y - y_head;
   const double d_scaled = d * double_format::from_bits(static_cast<u64>(1023 - e) << 52);  // exact
-  const log1p_reduction_entry& entry = log1p_reduction[i];
+  const log1p_double_tables::reduction_entry& entry = log1p_double_tables::reduction[i];
   const double c = entry.c;
   // c y - 1 = r_h + r_l exactly (TwoSum), |r_l| <= 2^-53 |r_h|, and
   // r = r_h + eps, eps = r_l + c d / 2^e, |eps| <= 2^-52.4
@@ -309,13 +172,13 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
   const double cube = r_h * sq_h;
   const double tail = h_l + ((eps * ((1.0 - r_h) + (sq_h - cube)) - 0.5 * sq_l) + cube * poly);
   // e ln 2 - ln c + h + tail
-  const double k_head = e * ln2_head;
+  const double k_head = e * log1p_double_tables::ln2_head;
   const double a_h = k_head + entry.head;
   const double a_l = entry.head - (a_h - k_head);
   const double s_h = a_h + h;
   const double s_l = h - (s_h - a_h);
   // not renormalised: the rounding test takes s_h + lo as it is
-  const double lo = s_l + (tail + (a_l + (e * ln2_tail + entry.tail)));
+  const double lo = s_l + (tail + (a_l + (e * log1p_double_tables::ln2_tail + entry.tail)));
   return {s_h, lo, 0x1.8p-65 * (s_h < 0 ? -s_h : s_h)};
 }
 
