@@ -1302,12 +1302,14 @@ struct panel_axis {
 };
 
 // A log axis over less than two decades would have no tics; such a panel is
-// linear.
+// linear.  Arguments of long double functions beyond the range of a double
+// are not drawn: their abscissa is 0 or infinite.
 panel_axis axis_of(const region& g, const sample_set& set, int k) {
   double lowest = INFINITY, highest = -INFINITY, lowest_positive = INFINITY;
   for (size_t i = 0; i < set.points.size(); ++i) {
     if (set.region_of[i] != k) continue;
     const double at = g.axis.abscissa(set.points[i]);
+    if (!std::isfinite(at)) continue;
     lowest = std::min(lowest, at);
     highest = std::max(highest, at);
     if (at > 0) lowest_positive = std::min(lowest_positive, at);
@@ -1331,7 +1333,7 @@ int write_bins(std::FILE* gp, const row& r, const sample_set& set, int k, int si
     const point& p = set.points[i];
     if (int(g.axis.second_side && g.axis.second_side(p)) != side) continue;
     const double at = g.axis.abscissa(p);
-    if (axis.log && !(at > 0)) continue;
+    if (!std::isfinite(at) || (axis.log && !(at > 0))) continue;
     const double position = axis.hi > axis.lo ? axis.position(at) : 0;
     error_bin& b = bins[std::clamp(int(position * bins_per_panel), 0, bins_per_panel - 1)];
     b.least = std::min(b.least, err);
