@@ -15,6 +15,7 @@
 #include "nelta/math/special_functions/sqrt1pm1.hpp"
 #include "nelta/math/tr1.h"
 #include "oracle.hpp"
+#include "splitmix64.hpp"
 
 namespace {
 
@@ -22,7 +23,6 @@ using namespace nelta_test;
 using nelta_test::nan;
 namespace math = nelta::math;
 using math::policies::inner_policy;
-
 
 const long double re = math::tools::root_epsilon<long double>();
 const long double fre = math::tools::forth_root_epsilon<long double>();
@@ -206,6 +206,28 @@ TEST(Atanh, FormOnEachSideOfTheThresholds) {
                   {std::nextafter(1.0, 0.0), "log"},
                   {std::nextafter(-1.0, 0.0), "log"},
               });
+}
+
+// The double kernel takes ln(1 + x) and ln(1 - x) from the log of the exact
+// sum and difference for 2^-11 <= |x| < 0.5; the long double kernel takes
+// them from log1p, as (log1p(x) - log1p(-x))/2 is written.  Both must give
+// the same bits, on each side of 2^-11 and through every binade up to 0.5.
+TEST(Atanh, LogsOfExactSumsAreTheLog1pDifference) {
+  std::vector<double> xs = {0x1p-11, std::nextafter(0x1p-11, 0.0), 0x1.0000000000001p-11,
+                            0x1.fffffffffffffp-3, 0x1.5555555555555p-4};
+  nelta_test::splitmix64 random(2111);
+  for (int i = 0; i < 200000; ++i)
+    xs.push_back(std::ldexp(1 + random.unit(), -11 + static_cast<int>(random.next() % 10)));
+  int failures = 0;
+  for (const double a : xs)
+    for (const double x : {a, -a}) {
+      const long double by_logs = math::detail::atanh_imp(x, inner_policy());
+      const long double by_log1p = math::detail::atanh_imp(static_cast<long double>(x), inner_policy());
+      if (!same_bits(by_logs, by_log1p) && ++failures <= 5)
+        ADD_FAILURE() << "atanh(" << hex(x) << "): " << hex(by_logs) << " against log1p's "
+                      << hex(by_log1p);
+    }
+  EXPECT_EQ(failures, 0);
 }
 
 // In long double the pole takes in everything within 2^-63 of +-1.

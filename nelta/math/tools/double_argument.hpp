@@ -53,13 +53,22 @@ constexpr X floor_to(long double c) {
   return detail::double_step(nearest, false);
 }
 
+// The long double with the x87 format's two fields, the 64-bit significand
+// (explicit leading bit) and the sign with the 15-bit biased exponent.  The
+// second is stored as a whole 8-byte word, so that a copy of the value by
+// 8-byte loads, as a call passes it, reads back what the stores wrote.
+inline long double with_fields(std::uint64_t significand, std::uint64_t sign_exponent) {
+  long double value;
+  std::memcpy(&value, &significand, 8);
+  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &sign_exponent, 8);
+  return value;
+}
+
 // static_cast<long double>(x) for every x, written as the x87 format's fields
 // from x's bits: the 64-bit significand with its explicit leading bit, and
 // the sign with the exponent rebiased from 1023 to 16383 (a subnormal x is
 // normalised, as every double is normal in long double; 0x7fff for an
-// infinity or a NaN, whose quiet bit is set as the x87 load sets it).  The
-// second field is stored as a whole 8-byte word, so that a copy of the value
-// by 8-byte loads reads back what the stores wrote.
+// infinity or a NaN, whose quiet bit is set as the x87 load sets it).
 inline long double widened(double x) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
@@ -81,10 +90,7 @@ inline long double widened(double x) {
       sign_exponent = sign | static_cast<std::uint64_t>(16383 - 1011 - shift);
     }
   }
-  long double wide;
-  std::memcpy(&wide, &significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&wide) + 8, &sign_exponent, 8);
-  return wide;
+  return with_fields(significand, sign_exponent);
 }
 
 // A long double argument is already in the evaluation type.
