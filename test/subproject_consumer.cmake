@@ -11,8 +11,9 @@
 # nothing else of nelta math; the installed program must run as it is.
 #
 # Inputs: SOURCE, WORK, GENERATOR, C_COMPILER, CXX_COMPILER, PLATFORM (the
-# value of NELTA_PLATFORM_ELEMENTARY), COMPARE (nelta-compare-builds, or
-# empty without the tools) and LIBRARY, this build's library.
+# value of NELTA_PLATFORM_ELEMENTARY), SANITIZE (NELTA_SANITIZE), COMPARE
+# (nelta-compare-builds, or empty without the tools) and LIBRARY, this
+# build's library.
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 set(build ${WORK}/build)
 file(REMOVE_RECURSE ${WORK})
@@ -32,7 +33,15 @@ endif()
 if(COMPARE)
   set(built ${build}/nelta_math/libnelta_math_c99.so)
   run(${COMPARE} --jobs 2 --rounding nearest --subnormals kept ${LIBRARY} ${built})
-  run(${COMPARE} --jobs 2 --count 100000 ${LIBRARY} ${built})
+  # An instrumented build (NELTA_SANITIZE) compiles fmax and fmin as
+  # branches, which with MXCSR's DAZ set return a subnormal argument itself,
+  # where -O2 makes them maxsd and minsd and returns it flushed to zero: there
+  # subnormals are compared kept only.
+  set(subnormals kept,flushed)
+  if(SANITIZE)
+    set(subnormals kept)
+  endif()
+  run(${COMPARE} --jobs 2 --count 100000 --subnormals ${subnormals} ${LIBRARY} ${built})
 endif()
 
 set(prefix ${WORK}/prefix)
