@@ -8,6 +8,8 @@
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_HYPOT_HPP
 #define NELTA_MATH_SPECIAL_FUNCTIONS_HYPOT_HPP
 
+#include <emmintrin.h>
+
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -20,6 +22,16 @@
 namespace nelta {
 namespace math {
 namespace detail {
+
+// x 2^-52 >= y for 0 <= y <= x < 2^-970, with x 2^-52 rounded as the product
+// rounds it in the caller's rounding mode, but without the product, which
+// would be subnormal and raise FE_UNDERFLOW: it is x 2^1022 rounded to a
+// whole number of units of 2^-1074 (cvtsd2si rounds in the same mode), and
+// y is a whole number of them.
+inline bool tiny_negligible(double x, double y) {
+  const double units = static_cast<double>(_mm_cvtsd_si64(_mm_set_sd(x * 0x1p1022)));
+  return units >= (y * 0x1p1022) * 0x1p52;
+}
 
 template <class T, class Policy>
 T hypot_imp(T x, T y, const Policy& pol) {
@@ -36,11 +48,8 @@ T hypot_imp(T x, T y, const Policy& pol) {
   if ((nelta::math::isnan)(x)) return x + x;
   if ((nelta::math::isnan)(y)) return y + y;
   if (y > x) std::swap(x, y);
-  // Also returns +0 for two zeros, before the division.  Below 2^-970,
-  // x 2^-52 would be subnormal and raise FE_UNDERFLOW, so y 2^52 is compared
-  // instead, exactly; where the two tests disagree, y/x rounds to 2^-52 and
-  // the formula below gives x too.
-  if (x < T(0x1p-970) ? x >= y / tools::epsilon<T>() : x * tools::epsilon<T>() >= y) return x;
+  // Also returns +0 for two zeros, before the division.
+  if (x < T(0x1p-970) ? tiny_negligible(x, y) : x * tools::epsilon<T>() >= y) return x;
   const T rat = y / x;
   return x * std::sqrt(1 + rat * rat);
 }

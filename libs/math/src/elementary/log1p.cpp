@@ -224,11 +224,11 @@ NELTA_ELEMENTARY_HOT approximation<u128> integer_estimate(double x, const binary
   // and ln(1 + x) = ln t + ln(1 + d/t) with |d/t| <= 2^-53: d/t in double
   // is within 2^-106 of ln(1 + d/t).  t has 53 bits, so its reduction is
   // exact.
-  // d/t is taken as (d 2^115)/t, the same bits as d/t times 2^115, but
-  // never subnormal (for x > 2^1022 d/t = 1/x would be, and would raise
-  // FE_UNDERFLOW); its whole part is 0 there either way.
+  // d/t is taken as d/(t 2^-115), the same bits as d/t times 2^115 (t 2^-115
+  // is exact), but never subnormal: for x > 2^1022 d/t = 1/x would be, and
+  // would raise FE_UNDERFLOW; its whole part is 0 there either way.
   const exact_sum s = one_plus(x);
-  const double correction_2_115 = (s.d * 0x1p115) / s.t;
+  const double correction_2_115 = s.d / (s.t * 0x1p-115);
   const binary64 t = decode(s.t);  // t >= 2^-53, normal
   const log_reduction_fast r = reduce(t.significand, t.exponent);
   const u64 u = static_cast<u64>(r.y >> 47);
