@@ -14,6 +14,7 @@
 
 #include "checks.hpp"
 #include "nelta/math/tools/exact.hpp"
+#include "x87_precision.hpp"
 
 namespace {
 
@@ -109,6 +110,33 @@ TEST(exact, floor_matches_the_c_library) {
                     << show(platform_floor(x));
   }
   EXPECT_EQ(failures, 0);
+}
+
+// On the fields, so the same under a reduced x87 precision control, where a
+// sum with 2^63 would round to 53 or 24 bits.
+TEST(exact, floor_and_trunc_are_exact_at_every_precision_control) {
+  const std::vector<long double> arguments = all_arguments();
+  for (const int bits : {24, 53}) {
+    std::vector<long double> floors, truncs;
+    {
+      const nelta_test::x87_precision reduced(bits);
+      for (const long double x : arguments) {
+        floors.push_back(tools::floor(x));
+        truncs.push_back(tools::trunc(x));
+      }
+    }
+    int failures = 0;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+      const long double x = arguments[i];
+      if (bits_of(floors[i]) == bits_of(platform_floor(x)) && bits_of(truncs[i]) == bits_of(platform_truncl(x)))
+        continue;
+      if (failures++ < 10)
+        ADD_FAILURE() << "at " << bits << " bits, floor(" << show(x) << ") = " << show(floors[i])
+                      << " and trunc = " << show(truncs[i]) << ", C library " << show(platform_floor(x))
+                      << " and " << show(platform_truncl(x));
+    }
+    EXPECT_EQ(failures, 0);
+  }
 }
 
 TEST(exact, trunc_matches_the_c_library) {

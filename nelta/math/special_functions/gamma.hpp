@@ -156,8 +156,10 @@ T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
     }
     // Now 0 < z < 1, and result = 1/(z0 (z0 + 1) ... (z0 + n - 1)).
   }
-  if (tools::floor(z) == z && z < 170) {
-    // 1 <= z <= 169 here; 170 is left to Lanczos.
+  // 1 <= z <= 169 here; 170 is left to Lanczos.  z >= 1 holds already, but
+  // is tested too: the recurrence above, run under a reduced x87 precision
+  // control, can round its way to z = 0, which would index the table at -1.
+  if (tools::floor(z) == z && z < 170 && z >= 1) {
     return result * unchecked_factorial<T>(static_cast<unsigned>(itrunc(z, pol) - 1));
   }
   if (z < tools::root_epsilon<T>()) {

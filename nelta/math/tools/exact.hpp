@@ -10,8 +10,10 @@
 // that overflow or vanish for ldexp, infinities and NaNs) go to the C
 // library, so its results there, errno included, are kept as they are.
 //
-// All of them assume the default floating-point environment: rounding to
-// nearest and x87 precision at 64 bits, which the library never changes.
+// floor and trunc are exact under any rounding mode and x87 precision
+// control; the others assume the default floating-point environment:
+// rounding to nearest and x87 precision at 64 bits, which the library never
+// changes.
 #ifndef NELTA_MATH_TOOLS_EXACT_HPP
 #define NELTA_MATH_TOOLS_EXACT_HPP
 
@@ -22,12 +24,12 @@
 #include <cstring>
 #include <limits>
 
+#include "nelta/math/tools/config.hpp"
+
 namespace nelta {
 namespace math {
 namespace tools {
 namespace detail {
-
-constexpr long double two_63 = 9223372036854775808.0L;
 
 // The x87 format: 64-bit significand (explicit leading bit) in bytes 0-7,
 // sign and 15-bit biased exponent in bytes 8-9.
@@ -53,27 +55,89 @@ inline long double pow2(int n) {
 
 }  // namespace detail
 
+namespace detail {
+
+constexpr long double two_63 = 9223372036854775808.0L;
+
+inline std::uint64_t significand(long double x) {
+  std::uint64_t m;
+  std::memcpy(&m, &x, sizeof m);
+  return m;
+}
+
+inline long double from_fields(unsigned se, std::uint64_t m) {
+  long double x = 0;
+  std::memcpy(&x, &m, sizeof m);
+  return with_sign_exponent(x, se);
+}
+
+// The whole part of x toward zero, or toward -infinity, from its fields,
+// for 1 <= |x| < 2^63 and below 1: the fraction bits of the significand are
+// cleared, and a negative x with a fraction rounded toward -infinity gains
+// one unit of its whole part in integer arithmetic, a carry out of the top
+// bit moving into the exponent.  No floating-point operation rounds.
+__attribute__((noinline, cold)) inline long double to_whole(long double x, bool toward_minus_infinity) {
+  constexpr unsigned bias = 16383;
+  const unsigned se = sign_exponent(x);
+  const unsigned biased = se & 0x7fff;
+  const bool negative = (se & 0x8000) != 0;
+  const std::uint64_t m = significand(x);
+  if (biased < bias) {
+    if (toward_minus_infinity && negative && m != 0)
+      return from_fields(0x8000 | bias, std::uint64_t(1) << 63);
+    return from_fields(se & 0x8000, 0);
+  }
+  const std::uint64_t fraction = ~std::uint64_t(0) >> (biased - bias + 1);
+  std::uint64_t whole = m & ~fraction;
+  unsigned whole_se = se;
+  if (toward_minus_infinity && negative && (m & fraction) != 0) {
+    whole += fraction + 1;
+    if (whole == 0) {  // the next binade
+      whole = std::uint64_t(1) << 63;
+      ++whole_se;
+    }
+  }
+  return from_fields(whole_se, whole);
+}
+
+// f is floor(a) for a >= 0 when f <= a and a - f < 1, f whole: tested in
+// any precision control, as a - f < 1 can hold only when it holds exactly.
+inline bool is_floor_of(long double f, long double a) { return f <= a && a - f < 1; }
+
+}  // namespace detail
+
 // From 2^63 on every long double is a whole number.  Below it, (a + 2^63) -
-// 2^63 is a rounded to the nearest whole number: the sum lies in [2^63, 2^64),
-// where the unit in the last place is 1, and the difference is exact.  The
-// result is then moved by one where rounding went the wrong way; the sign is
-// handled on |x|, so that either zero keeps its sign.
+// 2^63 is a rounded to a whole number, and is then moved by one where
+// rounding went the wrong way; the sign is handled on |x|, so that either
+// zero keeps its sign.  That is exact at the x87's default 64-bit precision,
+// where the sum lies in [2^63, 2^64) and the unit in its last place is 1.
+// Under a reduced precision control (53 or 24 bits, as some runtimes set)
+// the sum rounds to a coarser unit; the result is then recognised as wrong by
+// a test that is exact at any precision, and taken from the fields instead.
 
 inline long double floor(long double x) {
   const long double a = std::fabs(x);
-  if (!(a < detail::two_63)) return x + 0;  // whole already; a NaN comes back quiet
+  if (!(a < detail::two_63)) return x != x ? x + 0 : x;  // whole already; a NaN comes back quiet
   const long double r = (a + detail::two_63) - detail::two_63;
-  if (x > 0) return r > a ? r - 1 : r;
-  if (x < 0) return -(r < a ? r + 1 : r);  // floor(x) = -ceil(|x|)
-  return x;
+  if (x > 0) {
+    const long double f = r > a ? r - 1 : r;
+    if (NELTA_MATH_LIKELY(detail::is_floor_of(f, a))) return f;
+  } else if (x < 0) {
+    const long double c = r < a ? r + 1 : r;  // floor(x) = -ceil(|x|)
+    if (NELTA_MATH_LIKELY(c >= a && c - a < 1)) return -c;
+  } else {
+    return x;
+  }
+  return detail::to_whole(x, true);
 }
 
 // Toward zero: floor(x) for x >= 0 (-0 included), ceil(x) below.
 inline long double trunc(long double x) {
   const long double a = std::fabs(x);
-  if (!(a < detail::two_63)) return x + 0;
+  if (!(a < detail::two_63)) return x != x ? x + 0 : x;
   const long double r = (a + detail::two_63) - detail::two_63;
   const long double t = r > a ? r - 1 : r;  // floor(|x|)
+  if (NELTA_MATH_UNLIKELY(!detail::is_floor_of(t, a))) return detail::to_whole(x, false);
   if (x < 0) return -t;
   if (x > 0) return t;
   return x;
