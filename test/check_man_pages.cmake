@@ -1,14 +1,18 @@
 # SPDX-License-Identifier: MIT
-# The generated manual pages under MAN_DIR (man1/, man3/).
-#   MODE=lint      renders every page with GROFF -ww -z -man, from MAN_DIR so
-#                  that the .so links resolve, and fails on any warning.
+# The generated manual pages under MAN_DIR (man1/, man3/, man7/).
+#   MODE=lint      renders every page with GROFF -t -ww -z -man (tables
+#                  too), from MAN_DIR so that the .so links resolve, and
+#                  fails on any warning; and requires the overview
+#                  nelta_math(7) to list every page of section 3, and each
+#                  of those to have its ATTRIBUTES (and a function's, its
+#                  ACCURACY).
 #   MODE=examples  compiles the program of every page's EXAMPLES with
 #                  C_COMPILER against the header in SOURCE and LIBRARY, runs
 #                  it, and compares its output with the block the page shows
 #                  after it; SANITIZE names the sanitizers the library was
 #                  built with, whose runtime the programs must link.
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
-file(GLOB pages RELATIVE ${MAN_DIR} ${MAN_DIR}/man1/* ${MAN_DIR}/man3/*)
+file(GLOB pages RELATIVE ${MAN_DIR} ${MAN_DIR}/man1/* ${MAN_DIR}/man3/* ${MAN_DIR}/man7/*)
 if(NOT pages)
   message(FATAL_ERROR "no manual pages in ${MAN_DIR}")
 endif()
@@ -16,7 +20,7 @@ endif()
 if(MODE STREQUAL "lint")
   set(failed "")
   foreach(page IN LISTS pages)
-    execute_process(COMMAND ${GROFF} -ww -z -man ${page} WORKING_DIRECTORY ${MAN_DIR}
+    execute_process(COMMAND ${GROFF} -t -ww -z -man ${page} WORKING_DIRECTORY ${MAN_DIR}
       RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 0 OR out OR err)
       string(APPEND failed "${page}: exit ${rc}\n${out}${err}\n")
@@ -24,6 +28,35 @@ if(MODE STREQUAL "lint")
   endforeach()
   if(failed)
     message(FATAL_ERROR "groff -ww warns:\n${failed}")
+  endif()
+  # What a reader looks for: every page of section 3 in the overview
+  # nelta_math(7), with its ATTRIBUTES, and the functions' with their
+  # ACCURACY.
+  if(NOT EXISTS ${MAN_DIR}/man7/nelta_math.7)
+    message(FATAL_ERROR "no overview page man7/nelta_math.7")
+  endif()
+  file(READ ${MAN_DIR}/man7/nelta_math.7 overview)
+  foreach(page IN LISTS pages)
+    if(NOT page MATCHES "^man3/(.*)\\.3$")
+      continue()
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    file(READ ${MAN_DIR}/${page} text)
+    if(text MATCHES "^\\.so ")
+      continue()
+    endif()
+    if(NOT overview MATCHES "\n\\.BR ${name} \\(3\\)\n")
+      string(APPEND failed "${page}: not listed in nelta_math(7)\n")
+    endif()
+    if(NOT text MATCHES "\n\\.SH ATTRIBUTES\n")
+      string(APPEND failed "${page}: no ATTRIBUTES\n")
+    endif()
+    if(text MATCHES "\n\\.SH NAME\nnelta_" AND NOT text MATCHES "\n\\.SH ACCURACY\n")
+      string(APPEND failed "${page}: no ACCURACY\n")
+    endif()
+  endforeach()
+  if(failed)
+    message(FATAL_ERROR "${failed}")
   endif()
   return()
 endif()

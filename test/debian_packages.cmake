@@ -50,7 +50,8 @@ foreach(file ${libdir}/libnelta_math_c99.so.${major} ${libdir}/libnelta_math_c99
              ${libdir}/pkgconfig/nelta_math_c99.pc
              ${libdir}/cmake/nelta_math_c99/nelta_math_c99Config.cmake
              usr/include/nelta/math/tr1.h usr/share/man/man3/nelta_erf.3.gz
-             usr/share/man/man3/nelta_erfc.3.gz usr/bin/nelta-eval
+             usr/share/man/man3/nelta_erfc.3.gz usr/share/man/man7/nelta_math.7.gz
+             usr/bin/nelta-eval
              usr/share/man/man1/nelta-eval.1.gz)
   if(NOT EXISTS ${tree}/${file})
     message(FATAL_ERROR "the packages (${arch}) do not hold ${file}")
