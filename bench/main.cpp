@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -35,6 +37,26 @@ std::string cpu_model() {
   return "unknown";
 }
 
+// The core clock in GHz, from a dependent chain of 64-bit multiplies, 3
+// cycles each on the x86-64 cores of the last decade (Intel from Nehalem on,
+// AMD from Zen on): the least disturbed of seven chains of 2^24.  It turns
+// the ns of a run into cycles where no cycle counter can be read (a virtual
+// machine without perf), at the clock the core ran at around the run.
+double core_clock_ghz() {
+  constexpr int multiplies = 1 << 24;
+  double best = 0;
+  for (int run = 0; run < 7; ++run) {
+    std::uint64_t x = nelta_bench::unknown_zero | 3;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < multiplies; ++i) x *= 0x9e3779b97f4a7c15ull;
+    const std::chrono::duration<double, std::nano> ns = std::chrono::steady_clock::now() - start;
+    benchmark::DoNotOptimize(x);
+    const double ghz = 3.0 * multiplies / ns.count();
+    best = std::max(best, ghz);
+  }
+  return best;
+}
+
 // The three tables: which implementations each pairs, left then right.
 struct table_kind {
   const char* table;
@@ -55,7 +77,8 @@ constexpr table_kind tables[] = {
 // ratio of the two (timed in turn, so the ratio is steadier than either).
 class summary_reporter : public benchmark::BenchmarkReporter {
  public:
-  explicit summary_reporter(std::string command) : command_(std::move(command)) {}
+  explicit summary_reporter(std::string command)
+      : command_(std::move(command)), clock_before_(core_clock_ghz()) {}
 
   bool ReportContext(const Context&) override { return true; }
 
@@ -82,12 +105,15 @@ class summary_reporter : public benchmark::BenchmarkReporter {
     const std::time_t now = std::time(nullptr);
     std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&now));
     std::printf("\n%s, %s, `%s`\n", date, cpu_model().c_str(), command_.c_str());
+    std::printf("\ncore clock %.2f GHz before the run, %.2f after (a chain of multiplies)\n",
+                clock_before_, core_clock_ghz());
     for (const table_kind& t : tables) {
       if (cells_[t.table].empty()) continue;
       std::printf("\n%s: %s against %s\n", t.table, t.left, t.right);
-      std::printf("\n| %s | throughput %s | %s | ratio | latency %s | %s | ratio |\n"
-                  "|---|--:|--:|--:|--:|--:|--:|\n",
-                  t.heading, t.left, t.right, t.left, t.right);
+      std::printf(
+          "\n| %s | throughput %s | %s | ratio | latency %s | %s | ratio |\n"
+          "|---|--:|--:|--:|--:|--:|--:|\n",
+          t.heading, t.left, t.right, t.left, t.right);
       for (auto& [function, modes] : cells_[t.table]) {
         std::printf("| %s", function.c_str());
         for (const char* mode : {"throughput", "latency"}) {
@@ -128,6 +154,7 @@ class summary_reporter : public benchmark::BenchmarkReporter {
   }
 
   std::string command_;
+  double clock_before_;
   // table, function, mode
   std::map<std::string, std::map<std::string, std::map<std::string, cell>>> cells_;
 };
