@@ -34,9 +34,10 @@ using math::lanczos::lanczos17m64;
   X(erfc, math::detail::erf_evaluate<long double>(x, true, int_<53>()),                            \
     "nelta::math::erfc<%1%>(%1%, %1%)")                                                            \
   X(expm1, math::detail::expm1_imp(x, int_<53>(), inner_policy()), "nelta::math::expm1<%1%>(%1%)") \
-  X(lgamma, math::detail::lgamma_imp(z, inner_policy(), lanczos17m64(), nullptr),                  \
+  X(lgamma, math::detail::lgamma_of(x, inner_policy(), lanczos17m64(), nullptr),                   \
     "nelta::math::lgamma<%1%>(%1%)")                                                               \
-  X(tgamma, math::detail::gamma_imp(z, inner_policy(), lanczos17m64()), "nelta::math::tgamma<%1%>(%1%)")
+  X(tgamma, math::detail::gamma_of_double(x, inner_policy(), lanczos17m64()),                      \
+    "nelta::math::tgamma<%1%>(%1%)")
 
 #define NELTA_BENCH_DIRECT(name, call, function_name)                         \
   __attribute__((noinline)) double direct_##name(double x) {                  \

@@ -66,6 +66,13 @@ inline T sinpx(T z) {
   return (sign * z) * tools::sin(constants::pi<T>() * dist);
 }
 
+// 1/z overflows for 0 < z < 1/max_value = 2^-16384, a subnormal long double.
+// A constant formed at compile time: a division at run time (which clang
+// makes of the expression) would raise FE_UNDERFLOW on every call that
+// compares with it.
+template <class T>
+constexpr T reciprocal_overflows_below = 1 / tools::max_value<T>();
+
 // Below this z the overflow test of the Lanczos branch cannot fire, so ln(zgh)
 // is not formed there: for 0 < z < 1536, zgh = (z + g) - 0.5 < 1547.73 and
 // ln(zgh) < 7.34455, so z ln(zgh) < 11281.4, 75 below log_max_value = 11356,
@@ -163,8 +170,8 @@ T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
     return result * unchecked_factorial<T>(static_cast<unsigned>(itrunc(z, pol) - 1));
   }
   if (z < tools::root_epsilon<T>()) {
-    // 1/z overflows below 1/max_value = 2^-16384.
-    if (z < 1 / tools::max_value<T>()) result = policies::raise_overflow_error<T>(function, nullptr, pol);
+    if (z < reciprocal_overflows_below<T>)
+      result = policies::raise_overflow_error<T>(function, nullptr, pol);
     return result * (1 / z - constants::euler<T>());
   }
   if (z < lanczos_unsplit_below<T>) return lanczos_gamma<T, Lanczos>(result, z);
@@ -243,7 +250,7 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
     if (z == 0)
       return policies::raise_pole_error<T>(function, "Evaluation of lgamma at %1%.", z, pol);
     // 1/z overflows below 1/max_value; there -ln|z| is the whole answer.
-    if (std::fabs(z) < 1 / tools::max_value<T>())
+    if (std::fabs(z) < reciprocal_overflows_below<T>)
       result = -tools::log(std::fabs(z));
     else
       result = tools::log(std::fabs(1 / z - constants::euler<T>()));
