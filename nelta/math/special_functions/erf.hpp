@@ -85,21 +85,22 @@ inline T exp_minus_square_over(T z, int head_bits) {
 // in long double, is the coefficient exactly, in every rounding direction.
 // On x86-64 two 64-bit loads and an addition cost a few micro-operations
 // where one 80-bit load is a microcoded sequence of about ten.  The tables
-// are volatile because the compiler would otherwise fold each hi + lo back
-// into one 80-bit constant.
+// of pairs are not const, though nothing writes them: of a const table the
+// compiler would fold each hi + lo back into one 80-bit constant.  They are
+// constant-initialized, so nothing fills them at run time.
 struct double_pair {
   double hi, lo;
 };
 
-NELTA_MATH_FORCE_INLINE long double value_of(const volatile double_pair& c) {
+NELTA_MATH_FORCE_INLINE long double value_of(const double_pair& c) {
   return static_cast<long double>(c.hi) + static_cast<long double>(c.lo);
 }
 
 // The evaluators take a coefficient c as c * x and v + c, on its value.
-NELTA_MATH_FORCE_INLINE long double operator*(const volatile double_pair& c, long double x) {
+NELTA_MATH_FORCE_INLINE long double operator*(const double_pair& c, long double x) {
   return value_of(c) * x;
 }
-NELTA_MATH_FORCE_INLINE long double operator+(long double v, const volatile double_pair& c) {
+NELTA_MATH_FORCE_INLINE long double operator+(long double v, const double_pair& c) {
   return v + value_of(c);
 }
 
@@ -149,8 +150,8 @@ NELTA_MATH_FORCE_INLINE long double erf53_small(long double z) {
       NELTA_MATH_BIG_CONSTANT(T, 0.00858571925074406212772),
       NELTA_MATH_BIG_CONSTANT(T, 0.000370900071787748000569),
   };
-  static const volatile auto p = split_into_pairs(P);
-  static const volatile auto q = split_into_pairs(Q);
+  static auto p = split_into_pairs(P);
+  static auto q = split_into_pairs(Q);
   const long double s = z * z;
   return (tools::evaluate_polynomial(p.c, s) / tools::evaluate_polynomial(q.c, s) + Y) * z;
 }
@@ -180,8 +181,8 @@ NELTA_MATH_FORCE_INLINE long double erfc53_fit_half(long double z) {
       NELTA_MATH_BIG_CONSTANT(T, 0.0113385233577001411017),
       NELTA_MATH_BIG_CONSTANT(T, 0.337511472483094676155e-5),
   };
-  static const volatile auto p = split_into_pairs(P);
-  static const volatile auto q = split_into_pairs(Q);
+  static auto p = split_into_pairs(P);
+  static auto q = split_into_pairs(Q);
   const long double t = z - 0.5L;
   return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
@@ -206,8 +207,8 @@ NELTA_MATH_FORCE_INLINE long double erfc53_fit_one_and_half(long double z) {
       NELTA_MATH_BIG_CONSTANT(T, 0.0563921837420478160373),
       NELTA_MATH_BIG_CONSTANT(T, 0.00410369723978904575884),
   };
-  static const volatile auto p = split_into_pairs(P);
-  static const volatile auto q = split_into_pairs(Q);
+  static auto p = split_into_pairs(P);
+  static auto q = split_into_pairs(Q);
   const long double t = z - 1.5L;
   return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
@@ -232,8 +233,8 @@ NELTA_MATH_FORCE_INLINE long double erfc53_fit_three_and_half(long double z) {
       NELTA_MATH_BIG_CONSTANT(T, 0.0105982906484876531489),
       NELTA_MATH_BIG_CONSTANT(T, 0.000479411269521714493907),
   };
-  static const volatile auto p = split_into_pairs(P);
-  static const volatile auto q = split_into_pairs(Q);
+  static auto p = split_into_pairs(P);
+  static auto q = split_into_pairs(Q);
   const long double t = z - 3.5L;
   return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
@@ -260,8 +261,8 @@ NELTA_MATH_FORCE_INLINE long double erfc53_fit_asymptotic(long double z) {
       NELTA_MATH_BIG_CONSTANT(T, 13.5064170191802889145),
       NELTA_MATH_BIG_CONSTANT(T, 5.48409182238641741584),
   };
-  static const volatile auto p = split_into_pairs(P);
-  static const volatile auto q = split_into_pairs(Q);
+  static auto p = split_into_pairs(P);
+  static auto q = split_into_pairs(Q);
   const long double t = 1 / z;
   return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
@@ -350,7 +351,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
 // no such guarantee, so with it (NELTA_PLATFORM_ELEMENTARY) the call stays.
 //
 // The integer k is formed from err before erf_of_double calls exp(-sq), and
-// 1 + k*2^-64 after it, so that no long double waits in memory across that
+// 1 + k*2^-64 after it, so that err does not wait in memory across that
 // call.
 class minus_square_remainder_exp {
  public:
@@ -441,12 +442,12 @@ NELTA_MATH_FORCE_INLINE long double erf_of_double(double x, bool complement, con
       result = erf53_small(z);
   } else if (magnitude < (complement ? bits_of_double(28) : bits_of_double(5.80000019073486328125))) {
     complement = !complement;
-    // The exponentials come first: what is computed before the call of exp
-    // is only its argument and k, an integer, and the fit after it keeps its
-    // values in registers.
+    // The fit is computed before the call of exp, so that the two overlap;
+    // of what the call has to keep, k is an integer and z is widened again
+    // from x after it, where a long double would wait in memory as 80 bits.
     if (magnitude < bits_of_double(1.5)) {
       const T fit = erfc53_fit_half(z);
-      result = fit * (tools::exp(z * -z) / z);
+      result = fit * (tools::exp(z * -z) / std::fabs(T(x)));
     } else {
       const T head = __builtin_bit_cast(double, magnitude & ~std::uint64_t(0x7ffffff));
       const T tail = z - head;
@@ -460,7 +461,7 @@ NELTA_MATH_FORCE_INLINE long double erf_of_double(double x, bool complement, con
       else
         fit = erfc53_fit_asymptotic(z);
       const T exp_minus_sq = tools::exp(-sq);
-      result = fit * ((exp_minus_sq * exp_minus_err.value()) / z);
+      result = fit * ((exp_minus_sq * exp_minus_err.value()) / std::fabs(T(x)));
     }
   } else {
     result = 0;
