@@ -280,19 +280,24 @@ inline binary64 decode(double x) {
   return {negative, -1022 - (shift - 11), fraction << shift, encoding::finite};
 }
 
-// The two mantissa widths share one rounding routine; these give it 1 << n
-// and the width.
+// The two mantissa widths share one rounding routine and the kernels'
+// templates; these give them 1 << n, the width, a u64 as a mantissa and a
+// mantissa's low 64 bits.
 template <class M>
 struct mantissa_traits;
 template <>
 struct mantissa_traits<u128> {
   static constexpr int width = 128;
   static u128 bit(int n) { return static_cast<u128>(1) << n; }
+  static u128 from_u64(u64 v) { return v; }
+  static u64 low_u64(u128 v) { return low(v); }
 };
 template <>
 struct mantissa_traits<u256> {
   static constexpr int width = 256;
   static u256 bit(int n) { return u256{{1, 0, 0, 0}} << n; }
+  static u256 from_u64(u64 v) { return u256{{v, 0, 0, 0}}; }
+  static u64 low_u64(const u256& v) { return v.limb[0]; }
 };
 
 // The result formats: significand bits, the exponent of the smallest normal
@@ -370,9 +375,8 @@ NELTA_ELEMENTARY_HOT bool round_to_bits(bool negative, int e, const M& m, const 
   const bool kept_odd = !((kept & traits::bit(0)) == M{});
   const bool up = discarded > half || (tie && kept_odd);
   const M rounded = up ? kept + traits::bit(0) : kept;  // at most 2^q
-  u64 significand;
-  std::memcpy(&significand, &rounded, sizeof significand);  // low limb: rounded < 2^64 + 1
-  if (q < Format::digits) {                                 // subnormal, or the smallest normal by a carry
+  const u64 significand = traits::low_u64(rounded);     // rounded <= 2^64
+  if (q < Format::digits) {                             // subnormal, or the smallest normal by a carry
     *out = Format::subnormal(negative, significand);
     return true;
   }

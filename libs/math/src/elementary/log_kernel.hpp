@@ -220,8 +220,7 @@ template <class M>
 NELTA_ELEMENTARY_HOT approximation<M> normalise(const M& sum, int scale, u64 err_units) {
   const M mag = magnitude(sum);
   const int c = leading_zeros(mag);
-  M err{};
-  std::memcpy(&err, &err_units, sizeof err_units);
+  const M err = mantissa_traits<M>::from_u64(err_units);
   return {is_negative(sum), mantissa_traits<M>::width - 1 - scale - c, mag << c, err << c};
 }
 
@@ -270,9 +269,7 @@ NELTA_ELEMENTARY_HOT approximation<M> near_one_product(bool negative, const M& y
   const int s = leading_zeros(y_abs);
   const M n = mul_high(y_abs << s, p);
   const int c = leading_zeros(n);
-  M err{};
-  std::memcpy(&err, &err_units, sizeof err_units);
-  return {negative, width - s - p_scale - c, n << c, err};
+  return {negative, width - s - p_scale - c, n << c, mantissa_traits<M>::from_u64(err_units)};
 }
 
 NELTA_ELEMENTARY_HOT u128 ratio(const log_reduction_fast& r) { return log1p_ratio(r.y << 17, r.negative); }
@@ -359,9 +356,8 @@ template <class M>
 NELTA_ELEMENTARY_HOT approximation<M> log1p_series(bool negative, int e, u64 m, int p_scale, u64 err_units) {
   constexpr int width = mantissa_traits<M>::width;
   const M p = series_ratio(negative, e, m, static_cast<M*>(nullptr));
-  M significand{};
-  std::memcpy(&significand, &m, sizeof m);
-  const approximation<M> r = near_one_product(negative, significand << (width - 64), p, p_scale, err_units);
+  const M significand = mantissa_traits<M>::from_u64(m) << (width - 64);
+  const approximation<M> r = near_one_product(negative, significand, p, p_scale, err_units);
   return {negative, r.exponent + e, r.mantissa, r.err};
 }
 
