@@ -31,8 +31,8 @@
 # - hidden visibility, so that only what NELTA_MATH_EXPORT marks leaves a
 #   shared build, and position-independent code for the object library that
 #   a shared build links;
-# - for a library: the version and SONAME, the include directories, libm, and
-#   with VERSION_SCRIPT the version node of every exported symbol (and
+# - for a library: the version and SONAME, the include directories, libm,
+#   libgcc linked statically into a shared build, and with VERSION_SCRIPT the version node of every exported symbol (and
 #   nothing else exported).
 function(nelta_library_settings target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERSION_SCRIPT" "")
@@ -53,6 +53,12 @@ function(nelta_library_settings target)
     PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     PRIVATE ${PROJECT_SOURCE_DIR}/libs/math/src/tr1)
   target_link_libraries(${target} PRIVATE m)
+  # libgcc's helpers (128-bit division) linked in, hidden, rather than
+  # libgcc_s.so.1 needed: musl's loader finds no libgcc_s, and maps the
+  # libc.so.6 and libm.so.6 the library needs to itself.
+  if(type STREQUAL SHARED_LIBRARY)
+    target_link_options(${target} PRIVATE -static-libgcc)
+  endif()
   target_link_options(${target} PRIVATE -fno-fast-math -fno-unsafe-math-optimizations)
   if(arg_VERSION_SCRIPT AND type STREQUAL SHARED_LIBRARY)
     target_link_options(${target} PRIVATE "LINKER:--version-script=${arg_VERSION_SCRIPT}")
