@@ -102,7 +102,7 @@ if(NOT quick MATCHES "\\| erf +\\|[^\n]*\\| +2\\.5\\* \\|[^\n]*\n.*\n- erf\\*: b
 endif()
 
 # A range of the user's own, held to the bound promised for every argument.
-expect_run(0 "^Exported functions[^\n]*\n\n[^\n]*\n[^\n]*\n\\| erf +\\| +[0-9.]+ \\| 5\\.[0-9]+ +\\|[^\n]*\\| +2\\.5 \\| +- \\|\n\n- erf: [^\n]*\n$" ""
+expect_run(0 "^Exported functions, 200 samples each on \\[5\\.7, 6\\]; [^\n]*\n\n[^\n]*\n[^\n]*\n\\| erf +\\| +[0-9.]+ \\| 5\\.[0-9]+ +\\|[^\n]*\\| +2\\.5 \\| +- \\|\n\n- erf: [^\n]*\n$" ""
   --function erf --range 5.7 6 --samples 200 --quick)
 expect_run(0 "\\| hypot +\\| +[0-9.]+ \\| -?[0-9.e-]+, -?[0-9.e-]+ +\\|" "" --function hypot --range -1e-3 1e-3 --samples 50 --quick)
 

@@ -1660,7 +1660,9 @@ std::string open_outputs(const options& o, file_ptr& csv, file_ptr& dump) {
 void print_report(const std::vector<row>& rows, const options& o) {
   std::vector<const row*> exported, elementary;
   for (const row& r : rows) (r.f->elementary ? elementary : exported).push_back(&r);
-  const std::string each = std::to_string(o.samples) + " samples each";
+  const std::string each =
+      std::to_string(o.samples) + " samples each" +
+      (o.range_given ? " on [" + num(o.range_lo) + ", " + num(o.range_hi) + "]" : "");
   bool first = true;
   auto section = [&](const std::string& caption, const table& t) {
     if (t.size() < 2) return false;
