@@ -1522,8 +1522,9 @@ std::string prepare_plot_directory(const std::string& dir) {
 
 // Where glibc's vectors are by default: installed beside the tool
 // (PREFIX/bin/nelta-accuracy reads PREFIX/share/nelta-math/glibc-vectors), or
-// else in the source tree it was built from.  When neither holds them, the
-// installed place is the one named.
+// else in the source tree it was built from (a package build names none:
+// NELTA_SOURCE_DIR is empty).  When neither holds them, the installed place
+// is the one named.
 std::string default_vectors() {
   std::string installed = NELTA_INSTALLED_VECTORS;
   char exe[4096];
@@ -1532,8 +1533,10 @@ std::string default_vectors() {
     const std::string path(exe, static_cast<std::size_t>(n));
     installed = path.substr(0, path.rfind('/') + 1) + NELTA_INSTALLED_VECTORS;
   }
-  const std::string source = NELTA_SOURCE_DIR "/test/data/glibc-vectors";
-  if (!std::ifstream(installed + "/README.md") && std::ifstream(source + "/README.md"))
+  const std::string source_dir = NELTA_SOURCE_DIR;
+  const std::string source = source_dir + "/test/data/glibc-vectors";
+  if (!source_dir.empty() && !std::ifstream(installed + "/README.md") &&
+      std::ifstream(source + "/README.md"))
     return source;
   return installed;
 }
