@@ -242,6 +242,22 @@ TEST(Powl, ExactAndMidpointResults) {
     for (int scale : {-8224, -8226, -8230, -8250}) check_pow(count, std::ldexp(static_cast<long double>(a), scale), 2.0L);
 }
 
+// y = 2 and y = 3 take their own exact path: full 64-bit significands of
+// either sign over the whole range, overflow, subnormal results and
+// underflow to zero included, and the squares and cubes that are midpoints.
+TEST(Powl, SquaresAndCubesOfEveryScale) {
+  nelta_test::splitmix64 g(8);
+  nelta_test::mismatch_counter count("powl");
+  for (int i = 0; i < 20000; ++i) {
+    const long double x = nelta_test::random_encoding(g, 0, 0x7ffe, (g.next() & 1) != 0);
+    check_pow(count, x, 2.0L);
+    check_pow(count, x, 3.0L);
+  }
+  for (long double x : {0x1.000000008p0L, 0x1.0000000000000002p0L, 0x1.fffffffffffffffep8191L,
+                        0x1.fffffffffffffffep5461L, 0x1p-8223L, 0x1.8p-8224L, 0x1p-5482L, -0x1.0000000000000002p-5000L})
+    for (long double y : {2.0L, 3.0L}) check_pow(count, x, y);
+}
+
 // Cases harder than any random search finds, which only the accurate path
 // decides: sqrt(1 + d) = 1 + d/2 - d^2/8 + ..., so for x = 1 + k 2^-63 (k
 // odd) x^(1/2) lies k^2 2^-67 ulp beyond the midpoint 1 + k 2^-64, and

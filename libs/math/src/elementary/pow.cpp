@@ -110,6 +110,36 @@ bool exact_power(bool result_negative, const binary80& x, const binary80& y, lon
       approximation<u128>{result_negative, static_cast<int>(e), value << (128 - length), 0}, out);
 }
 
+// x^2 and x^3 for a finite x != 0, exactly in integers and rounded once.
+// s^2 has 128 bits, exact in the mantissa; s^3 has 192, of which the top
+// 128 are kept with the lowest set if any bit below is (a sticky bit): with
+// 64 bits and more beyond the result's, that leaves every comparison with a
+// midpoint as it was, and a midpoint still exact.  round_nearest(), with no
+// error to allow for, then gives the correctly rounded result (a midpoint to
+// even), overflow and underflow included.  Cheaper than the logarithm and
+// exponential, which would also find these results exact or near a midpoint
+// far more often than for other y.
+long double square_or_cube(bool negative, const binary80& x, bool cube) {
+  const u128 square = static_cast<u128>(x.significand) * x.significand;  // in [2^126, 2^128)
+  approximation<u128> a{negative, 0, 0, 0};
+  if (!cube) {  // x^2 = square * 2^(2e - 126)
+    const int shift = leading_zeros(square);
+    a.exponent = 2 * x.exponent + 1 - shift;
+    a.mantissa = square << shift;
+  } else {  // x^3 = (top * 2^64 + rest) * 2^(3e - 189), top in [2^125, 2^128)
+    const u128 below = static_cast<u128>(low(square)) * x.significand;
+    const u128 top = static_cast<u128>(high(square)) * x.significand + high(below);
+    const int shift = leading_zeros(top);
+    const u64 rest = low(below);
+    const u128 kept = shift == 0 ? top : (top << shift) | (rest >> (64 - shift));
+    a.exponent = 3 * x.exponent + 2 - shift;
+    a.mantissa = kept | ((rest << shift) != 0 ? 1 : 0);
+  }
+  long double r;
+  round_nearest<long_double_format>(a, &r);  // err = 0 always decides
+  return r;
+}
+
 }  // namespace
 
 long double pow(long double x, long double y) {
@@ -143,6 +173,8 @@ long double pow(long double x, long double y) {
   if (dx.negative && kind == 0) return __builtin_nanl("");  // (-x)^(non-integer)
   const bool result_negative = dx.negative && odd;
   if (x_abs_one) return result_negative ? -1.0L : 1.0L;  // (-1)^integer
+  const bool two = dy.significand == u64{1} << 63, three = dy.significand == u64{3} << 62;
+  if (!dy.negative && dy.exponent == 1 && (two || three)) return square_or_cube(result_negative, dx, three);
 
   long double result;
   approximation<u128> fast = pow_fast(dx, dy);
