@@ -39,13 +39,14 @@ std::string cpu_model() {
 
 // The core clock in GHz, from a dependent chain of 64-bit multiplies, 3
 // cycles each on the x86-64 cores of the last decade (Intel from Nehalem on,
-// AMD from Zen on): the least disturbed of seven chains of 2^24.  It turns
+// AMD from Zen on): the least disturbed of 63 chains of 2^22 (about 4 ms
+// each), so that a shared machine's interruptions are left out.  It turns
 // the ns of a run into cycles where no cycle counter can be read (a virtual
 // machine without perf), at the clock the core ran at around the run.
 double core_clock_ghz() {
-  constexpr int multiplies = 1 << 24;
+  constexpr int multiplies = 1 << 22;
   double best = 0;
-  for (int run = 0; run < 7; ++run) {
+  for (int run = 0; run < 63; ++run) {
     std::uint64_t x = nelta_bench::unknown_zero | 3;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < multiplies; ++i) x *= 0x9e3779b97f4a7c15ull;
