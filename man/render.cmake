@@ -43,13 +43,14 @@ function(nelta_row_cells line out_var)
 endfunction()
 
 # Reads what the pages take from the README: the errno table by function
-# (rows after the header "| function | `EDOM`") and the differences (rows
+# (rows after the header "| function | `EDOM`"), the exceptions (after
+# "| function | exceptions raised with a report |") and the differences (rows
 # after "| call | nelta math |"); in the section Accuracy, the table of
 # measurements (its header, the first row naming "max ulp", and its rows),
 # the notes below it ("- NAME: N ulp: why"), the sample count ("N samples
 # each") where the table has no column for it, and the functions the paragraph
 # "... functions are exact: ..." names; and the paragraph "The header
-# needs ...".  Sets nelta_errno_rows, nelta_difference_rows,
+# needs ...".  Sets nelta_errno_rows, nelta_exceptions_rows, nelta_difference_rows,
 # nelta_accuracy_header, nelta_accuracy_rows, nelta_accuracy_notes,
 # nelta_exact_functions and nelta_header_standards in the caller, one row a
 # list element.
@@ -61,6 +62,7 @@ function(nelta_read_readme_tables readme)
   set(section "")
   set(paragraph "")
   set(errno_rows)
+  set(exceptions_rows)
   set(difference_rows)
   set(accuracy_rows)
   set(accuracy_header "")
@@ -97,6 +99,8 @@ function(nelta_read_readme_tables readme)
     endif()
     if(line MATCHES "^\\| function \\| `EDOM`")
       set(table errno)
+    elseif(line MATCHES "^\\| function \\| exceptions raised with a report \\|")
+      set(table exceptions)
     elseif(line MATCHES "^\\| call \\| nelta math \\|")
       set(table difference)
     elseif(section STREQUAL "Accuracy" AND NOT accuracy_header AND line MATCHES "^\\| function .*max ulp")
@@ -112,11 +116,14 @@ function(nelta_read_readme_tables readme)
       list(APPEND ${table}_rows "${line}")
     endif()
   endforeach()
-  if(NOT errno_rows OR NOT difference_rows OR NOT accuracy_rows OR NOT exact OR NOT standards)
-    message(FATAL_ERROR "${readme}: one of the errno table, the table of differences, the "
-      "accuracy table, the list of exact functions and the header's standards is missing")
+  if(NOT errno_rows OR NOT exceptions_rows OR NOT difference_rows OR NOT accuracy_rows OR NOT exact
+     OR NOT standards)
+    message(FATAL_ERROR "${readme}: one of the errno table, the table of exceptions, the table "
+      "of differences, the accuracy table, the list of exact functions and the header's "
+      "standards is missing")
   endif()
-  foreach(name errno_rows difference_rows accuracy_rows accuracy_header exact standards)
+  foreach(name errno_rows exceptions_rows difference_rows accuracy_rows accuracy_header exact
+          standards)
     set(nelta_${name} "${${name}}" PARENT_SCOPE)
   endforeach()
   set(nelta_accuracy_notes "${notes}" PARENT_SCOPE)
@@ -243,33 +250,46 @@ function(nelta_functions_section dir pages out_var)
   set(${out_var} "${s}" PARENT_SCOPE)
 endfunction()
 
-# ERRORS for the functions named: the errno table's row that lists them.
-function(nelta_errors_section names out_var)
-  list(GET names 0 first)
-  foreach(row IN LISTS nelta_errno_rows)
+# The cells of the row of rows (one of the README's tables, named table)
+# whose first cell lists function.
+function(nelta_row_listing rows function table out_var)
+  foreach(row IN LISTS rows)
     string(REPLACE "<row>" ";" row "${row}")
     nelta_row_cells("${row}" cells)
     list(GET cells 0 functions)
-    if(functions MATCHES "`${first}`")
-      list(GET cells 1 edom)
-      list(GET cells 2 erange)
-      list(GET cells 3 quiet)
-      foreach(cell edom erange quiet)
-        nelta_markdown_to_roff("${${cell}}" ${cell})
-      endforeach()
-      set(s ".SH ERRORS\nThe functions report through\n.I errno\nalone.  They set it when they report and never clear it; a call that\nreports nothing leaves it as it found it.\n")
-      string(APPEND s ".TP\n.BR EDOM \" (the result is a NaN)\"\n${edom}\n.TP\n.B ERANGE\n${erange}\n")
-      if(quiet)
-        string(APPEND s ".PP\nNo report, notably: ${quiet}.\n")
-      endif()
-      if(erange MATCHES "subnormal")
-        string(APPEND s ".PP\nA subnormal result is one below 2.2250738585072014e\\-308 in magnitude\nthat is still nonzero as a double; it is returned with\n.BR ERANGE .\n")
-      endif()
-      set(${out_var} "${s}" PARENT_SCOPE)
+    if(functions MATCHES "`${function}`")
+      set(${out_var} "${cells}" PARENT_SCOPE)
       return()
     endif()
   endforeach()
-  message(FATAL_ERROR "no row of the README's errno table lists `${first}`")
+  message(FATAL_ERROR "no row of the README's ${table} lists `${function}`")
+endfunction()
+
+# ERRORS for the functions named: the rows that list them of the errno table
+# and of the table of exceptions.
+function(nelta_errors_section names out_var)
+  list(GET names 0 first)
+  nelta_row_listing("${nelta_errno_rows}" ${first} "errno table" cells)
+  list(GET cells 1 edom)
+  list(GET cells 2 erange)
+  list(GET cells 3 quiet)
+  nelta_row_listing("${nelta_exceptions_rows}" ${first} "table of exceptions" cells)
+  list(GET cells 1 exceptions)
+  foreach(cell edom erange quiet exceptions)
+    nelta_markdown_to_roff("${${cell}}" ${cell})
+  endforeach()
+  set(s ".SH ERRORS\nThe functions report through\n.I errno\n(and the floating-point exceptions below).  They set it when they report\nand never clear it; a call that reports nothing leaves it as it found it.\n")
+  string(APPEND s ".TP\n.BR EDOM \" (the result is a NaN)\"\n${edom}\n.TP\n.B ERANGE\n${erange}\n")
+  if(quiet)
+    string(APPEND s ".PP\nNo report, notably: ${quiet}.\n")
+  endif()
+  if(erange MATCHES "subnormal")
+    string(APPEND s ".PP\nA subnormal result is one below 2.2250738585072014e\\-308 in magnitude\nthat is still nonzero as a double; it is returned with\n.BR ERANGE .\n")
+  endif()
+  string(APPEND s ".PP\nFloating-point exceptions raised with a report: ${exceptions}.\n"
+    "A quiet NaN argument raises none, nor does a call that reports nothing\n"
+    "and returns a normal result.\n")
+  set(${out_var} "${s}" PARENT_SCOPE)
 endfunction()
 
 # DIFFERENCES FROM C99 AND GLIBC: the rows whose call is one of names.

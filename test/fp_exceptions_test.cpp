@@ -160,4 +160,63 @@ TEST(FloatingPointExceptions, NoTrapForAQuietNaNOfAnySignOrPayload) {
   }
 }
 
+// The exception each kind of report raises beside errno, as C99's Annex F
+// gives it: FE_INVALID for a domain error, FE_DIVBYZERO for a pole,
+// FE_OVERFLOW for a finite result too large; an exact infinity, the
+// argument itself, raises nothing.  Each call must raise the flags listed
+// and no other of the four (FE_INEXACT aside).
+constexpr double inf = every_path::inf;
+constexpr double largest = every_path::largest;
+
+struct flag_case {
+  const char* call;
+  double (*f)();
+  int flags;
+};
+
+const flag_case flag_cases[] = {
+    {"acosh(0.5)", [] { return nelta_acosh(0.5); }, FE_INVALID},
+    {"acosh(-inf)", [] { return nelta_acosh(-inf); }, FE_INVALID},
+    {"acosh(inf)", [] { return nelta_acosh(inf); }, 0},
+    {"asinh(-inf)", [] { return nelta_asinh(-inf); }, 0},
+    {"atanh(2)", [] { return nelta_atanh(2.0); }, FE_INVALID},
+    {"atanh(-inf)", [] { return nelta_atanh(-inf); }, FE_INVALID},
+    {"atanh(1)", [] { return nelta_atanh(1.0); }, FE_DIVBYZERO},
+    {"atanh(-1)", [] { return nelta_atanh(-1.0); }, FE_DIVBYZERO},
+    {"expm1(710)", [] { return nelta_expm1(710.0); }, FE_OVERFLOW},
+    {"expm1(12000)", [] { return nelta_expm1(12000.0); }, FE_OVERFLOW},
+    {"expm1(inf)", [] { return nelta_expm1(inf); }, 0},
+    {"log1p(-2)", [] { return nelta_log1p(-2.0); }, FE_INVALID},
+    {"log1p(-inf)", [] { return nelta_log1p(-inf); }, FE_INVALID},
+    {"log1p(-1)", [] { return nelta_log1p(-1.0); }, FE_DIVBYZERO},
+    {"tgamma(0)", [] { return nelta_tgamma(0.0); }, FE_DIVBYZERO},
+    {"tgamma(-0)", [] { return nelta_tgamma(-0.0); }, FE_DIVBYZERO},
+    {"tgamma(-3)", [] { return nelta_tgamma(-3.0); }, FE_INVALID},
+    {"tgamma(-1e300)", [] { return nelta_tgamma(-1e300); }, FE_INVALID},
+    {"tgamma(-inf)", [] { return nelta_tgamma(-inf); }, FE_INVALID},
+    {"tgamma(172)", [] { return nelta_tgamma(172.0); }, FE_OVERFLOW},
+    {"tgamma(2000)", [] { return nelta_tgamma(2000.0); }, FE_OVERFLOW},
+    {"tgamma(1e-310)", [] { return nelta_tgamma(1e-310); }, FE_OVERFLOW},
+    {"tgamma(inf)", [] { return nelta_tgamma(inf); }, 0},
+    {"lgamma(0)", [] { return nelta_lgamma(0.0); }, FE_DIVBYZERO},
+    {"lgamma(-2)", [] { return nelta_lgamma(-2.0); }, FE_DIVBYZERO},
+    {"lgamma(-inf)", [] { return nelta_lgamma(-inf); }, FE_INVALID},
+    {"lgamma(1e306)", [] { return nelta_lgamma(1e306); }, FE_OVERFLOW},
+    {"lgamma(inf)", [] { return nelta_lgamma(inf); }, 0},
+    {"nextafter(DBL_MAX, inf)", [] { return nelta_nextafter(largest, inf); }, FE_OVERFLOW},
+    {"nextafter(-DBL_MAX, -inf)", [] { return nelta_nextafter(-largest, -inf); }, FE_OVERFLOW},
+    {"nexttoward(DBL_MAX, 2^1100)", [] { return nelta_nexttoward(largest, 0x1p1100L); }, FE_OVERFLOW},
+    {"hypot(inf, 1)", [] { return nelta_hypot(inf, 1.0); }, 0},
+};
+
+TEST(FloatingPointExceptions, EachReportRaisesTheFlagOfItsKind) {
+  for (const flag_case& c : flag_cases) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    static_cast<void>(c.f());
+    const int raised = std::fetestexcept(trapped);
+    EXPECT_EQ(raised, c.flags) << c.call << " raises " << flag_names(raised) << ", not "
+                               << flag_names(c.flags);
+  }
+}
+
 }  // namespace

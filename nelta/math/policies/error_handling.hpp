@@ -11,6 +11,7 @@
 #define NELTA_MATH_POLICIES_ERROR_HANDLING_HPP
 
 #include <cerrno>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -122,6 +123,18 @@ inline TargetType raise_rounding_error(const char* function,
     message = "Value %1% can not be represented in the target integer type.";
   return detail::raise_rounding_error<T, TargetType>(
       function, message, val, t, typename Policy::rounding_error_type());
+}
+
+// The IEEE exception that C99's Annex F gives a report, raised beside it:
+// FE_INVALID for a domain error, FE_DIVBYZERO for a pole, FE_OVERFLOW and
+// FE_UNDERFLOW for a finite result beyond the range, where the arithmetic
+// does not raise it itself.  feraiseexcept performs an operation that raises
+// it, so a caller who traps it stops there, after errno is set.  Returns the
+// report's substitute.
+template <class T>
+inline T with_exception(int excepts, T substitute) {
+  std::feraiseexcept(excepts);
+  return substitute;
 }
 
 namespace detail {

@@ -35,9 +35,11 @@ template <class X, class Policy>
 inline long double acosh_imp(const X x, const Policy& pol) {
   using T = long double;
   // NaN first: the comparison with 1 would raise FE_INVALID on it.
-  if ((nelta::math::isnan)(x) || x < 1)
-    return policies::raise_domain_error<T>("nelta::math::acosh<%1%>(%1%)",
-                                           "acosh requires x >= 1, but got x = %1%.", x, pol);
+  if ((nelta::math::isnan)(x) || x < 1) {
+    const T nan = policies::raise_domain_error<T>(
+        "nelta::math::acosh<%1%>(%1%)", "acosh requires x >= 1, but got x = %1%.", x, pol);
+    return (nelta::math::isnan)(x) ? nan : policies::with_exception(FE_INVALID, nan);
+  }
   constexpr X large = tools::floor_to<X>(1 / tools::root_epsilon<T>());
   constexpr X re = tools::ceil_to<X>(tools::root_epsilon<T>());
   const T z = x;

@@ -82,16 +82,23 @@ inline long double atanh_imp(const X x, const Policy& pol) {
     return policies::raise_domain_error<T>(
         function, "atanh requires -1 <= x <= 1, but got x = %1%.", x, pol);
   if (x < -1)
-    return policies::raise_domain_error<T>(function, "atanh requires x >= -1, but got x = %1%.",
-                                           x, pol);
+    return policies::with_exception(
+        FE_INVALID, policies::raise_domain_error<T>(
+                        function, "atanh requires x >= -1, but got x = %1%.", x, pol));
   if (x > 1)
-    return policies::raise_domain_error<T>(function, "atanh requires x <= 1, but got x = %1%.",
-                                           x, pol);
+    return policies::with_exception(
+        FE_INVALID, policies::raise_domain_error<T>(
+                        function, "atanh requires x <= 1, but got x = %1%.", x, pol));
   // Within epsilon of -1 and of 1: for a double, -1 and 1 themselves.
   constexpr X above_minus_one = tools::ceil_to<X>(tools::epsilon<T>() + (-1));
   constexpr X below_one = tools::floor_to<X>(1 - tools::epsilon<T>());
-  if (x < above_minus_one) return -policies::raise_overflow_error<T>(function, nullptr, pol);
-  if (x > below_one) return policies::raise_overflow_error<T>(function, nullptr, pol);
+  // Poles, reported as overflows.
+  if (x < above_minus_one)
+    return -policies::with_exception(FE_DIVBYZERO,
+                                     policies::raise_overflow_error<T>(function, nullptr, pol));
+  if (x > below_one)
+    return policies::with_exception(FE_DIVBYZERO,
+                                    policies::raise_overflow_error<T>(function, nullptr, pol));
   constexpr X fre = tools::ceil_to<X>(tools::forth_root_epsilon<T>());
   constexpr X re = tools::ceil_to<X>(tools::root_epsilon<T>());
   const X a = std::fabs(x);

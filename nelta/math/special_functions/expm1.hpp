@@ -74,7 +74,9 @@ inline bool expm1_outside_rational(X x, T* result, const Policy& pol) {
     if (a < X(tools::log_max_value<T>()))
       *result = tools::exp(tools::widened(x)) + (-1);
     else if (x > 0)
-      *result = policies::raise_overflow_error<T>("nelta::math::expm1<%1%>(%1%)", nullptr, pol);
+      *result = policies::with_exception(
+          (nelta::math::isinf)(x) ? 0 : FE_OVERFLOW,  // +inf is exact
+          policies::raise_overflow_error<T>("nelta::math::expm1<%1%>(%1%)", nullptr, pol));
     else
       *result = -1;
     return true;

@@ -107,12 +107,14 @@ T gamma_reflection(T z, const Policy& pol, const Lanczos& l) {
   // -pi/r would overflow.
   if (std::fabs(r) < 1 && std::fabs(r) * tools::max_value<T>() < constants::pi<T>())
     return -nelta::math::sign(r) *
-           policies::raise_overflow_error<T>(
-               function, "Result of tgamma is too large to represent.", pol);
+           policies::with_exception(
+               FE_OVERFLOW, policies::raise_overflow_error<T>(
+                                function, "Result of tgamma is too large to represent.", pol));
   r = -constants::pi<T>() / r;
   if (r == 0)
-    return policies::raise_underflow_error<T>(
-        function, "Result of tgamma is too small to represent.", pol);
+    return policies::with_exception(
+        FE_UNDERFLOW, policies::raise_underflow_error<T>(
+                          function, "Result of tgamma is too small to represent.", pol));
   if (nelta::math::fpclassify(r) == FP_SUBNORMAL)
     return policies::raise_denorm_error<T>(function, "Result of tgamma is denormalized.",
                                            r, pol);
@@ -131,16 +133,20 @@ T lanczos_gamma_split(T result, T z, const Policy& pol, const Lanczos&) {
   const T lzgh = tools::log(zgh);
   if (!(z * lzgh > tools::log_max_value<T>()))
     return result * (tools::pow(zgh, z - constants::half<T>()) / tools::exp(zgh));
+  // +inf comes here too: an exact infinity, no FE_OVERFLOW.
   if ((lzgh * z) / 2 > tools::log_max_value<T>())
     return nelta::math::sign(result) *
-           policies::raise_overflow_error<T>(function,
-                                             "Result of tgamma is too large to represent.", pol);
+           policies::with_exception(
+               (nelta::math::isinf)(z) ? 0 : FE_OVERFLOW,
+               policies::raise_overflow_error<T>(
+                   function, "Result of tgamma is too large to represent.", pol));
   const T hp = tools::pow(zgh, (z / 2) - T(0.25));
   result = result * (hp / tools::exp(zgh));
   if (result > tools::max_value<T>() / hp)
     return nelta::math::sign(result) *
-           policies::raise_overflow_error<T>(function,
-                                             "Result of tgamma is too large to represent.", pol);
+           policies::with_exception(
+               FE_OVERFLOW, policies::raise_overflow_error<T>(
+                                function, "Result of tgamma is too large to represent.", pol));
   return result * hp;
 }
 
@@ -152,10 +158,13 @@ T gamma_imp(T z, const Policy& pol, const Lanczos& l) {
   if ((nelta::math::isnan)(z)) return z;
   T result = 1;
   if (z <= 0) {
-    // Zero of either sign, a negative whole number, or -inf.
+    // Zero of either sign (a pole), a negative whole number or -inf (where
+    // Gamma has no limit).
     if (tools::floor(z) == z)
-      return policies::raise_pole_error<T>(
-          function, "Evaluation of tgamma at a negative integer %1%.", z, pol);
+      return policies::with_exception(
+          z == 0 ? FE_DIVBYZERO : FE_INVALID,
+          policies::raise_pole_error<T>(
+              function, "Evaluation of tgamma at a negative integer %1%.", z, pol));
     if (z <= -20) return gamma_reflection(z, pol, l);
     while (z < 0) {
       result = result / z;
@@ -235,9 +244,12 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
     return z;
   }
   if (z <= -tools::root_epsilon<T>()) {
+    // A pole, or -inf.
     if (tools::floor(z) == z)
-      return policies::raise_pole_error<T>(
-          function, "Evaluation of lgamma at a negative integer %1%.", z, pol);
+      return policies::with_exception(
+          (nelta::math::isinf)(z) ? FE_INVALID : FE_DIVBYZERO,
+          policies::raise_pole_error<T>(
+              function, "Evaluation of lgamma at a negative integer %1%.", z, pol));
     T t = sinpx(z);
     z = -z;
     if (t < 0)
@@ -248,7 +260,9 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
     result = (log_pi<T>() - lgamma_imp(z, pol, l)) - tools::log(t);
   } else if (z < tools::root_epsilon<T>()) {
     if (z == 0)
-      return policies::raise_pole_error<T>(function, "Evaluation of lgamma at %1%.", z, pol);
+      return policies::with_exception(
+          FE_DIVBYZERO,
+          policies::raise_pole_error<T>(function, "Evaluation of lgamma at %1%.", z, pol));
     // 1/z overflows below 1/max_value; there -ln|z| is the whole answer.
     if (std::fabs(z) < reciprocal_overflows_below<T>)
       result = -tools::log(std::fabs(z));

@@ -22,9 +22,12 @@ inline T log1p_checked(T x, const Policy& pol) {
   constexpr const char* function = "log1p<%1%>(%1%)";
   if (NELTA_MATH_UNLIKELY(std::islessequal(x, T(-1)))) {
     if (x < -1)
-      return policies::raise_domain_error<T>(
-          function, "log1p(x) requires x > -1, but got x = %1%.", x, pol);
-    return -policies::raise_overflow_error<T>(function, nullptr, pol);
+      return policies::with_exception(
+          FE_INVALID, policies::raise_domain_error<T>(
+                          function, "log1p(x) requires x > -1, but got x = %1%.", x, pol));
+    // The pole at -1, reported as an overflow.
+    return -policies::with_exception(FE_DIVBYZERO,
+                                     policies::raise_overflow_error<T>(function, nullptr, pol));
   }
   return tools::log1p(x);
 }

@@ -163,7 +163,8 @@ inline T float_next_imp(const T& val, const true_&, const Policy& pol) {
         function, "Argument must be finite, but got %1%", val, pol);
   }
   if (val >= tools::max_value<T>())
-    return policies::raise_overflow_error<T>(function, nullptr, pol);
+    return policies::with_exception(FE_OVERFLOW,
+                                    policies::raise_overflow_error<T>(function, nullptr, pol));
   if (fpclass == FP_ZERO) return get_smallest_value<T>();
   // The upward neighbour of -2^-1022 is subnormal: scaled, the step would be
   // half the smallest subnormal and round away.
@@ -190,7 +191,8 @@ inline T float_prior_imp(const T& val, const true_&, const Policy& pol) {
         function, "Argument must be finite, but got %1%", val, pol);
   }
   if (val <= -tools::max_value<T>())
-    return -policies::raise_overflow_error<T>(function, nullptr, pol);
+    return -policies::with_exception(FE_OVERFLOW,
+                                     policies::raise_overflow_error<T>(function, nullptr, pol));
   if (fpclass == FP_ZERO) return -get_smallest_value<T>();
   // The downward neighbour of 2^-1022 is subnormal (see float_next_imp).
   if (fpclass != FP_SUBNORMAL && std::fabs(val) < get_min_shift_value<T>() &&
