@@ -58,9 +58,10 @@ constexpr X floor_to(long double c) {
 // second is stored as a whole 8-byte word, so that a copy of the value by
 // 8-byte loads, as a call passes it, reads back what the stores wrote.
 inline long double with_fields(std::uint64_t significand, std::uint64_t sign_exponent) {
+  static_assert(sizeof(long double) == 16, "the x87 format in 16 bytes");
+  const std::uint64_t words[2] = {significand, sign_exponent};
   long double value;
-  std::memcpy(&value, &significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &sign_exponent, 8);
+  std::memcpy(&value, words, sizeof value);
   return value;
 }
 
