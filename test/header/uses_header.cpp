@@ -6,8 +6,8 @@
 
 #include "uses_header.c"
 
-[[maybe_unused]] bool (*const predicates[])(double) = {
+bool (*const predicates[])(double) __attribute__((unused)) = {
     nelta::math::tr1::signbit<double>, nelta::math::tr1::isfinite<double>,
-    nelta::math::tr1::isinf<double>,   nelta::math::tr1::isnan<double>,
+    nelta::math::tr1::isinf<double>, nelta::math::tr1::isnan<double>,
     nelta::math::tr1::isnormal<double>};
-[[maybe_unused]] int (*const classify)(double) = nelta::math::tr1::fpclassify<double>;
+int (*const classify)(double) __attribute__((unused)) = nelta::math::tr1::fpclassify<double>;

@@ -45,7 +45,9 @@ inline cpu_features query_cpu_features() {
 
 }  // namespace detail
 
-inline const cpu_features cpu = detail::query_cpu_features();
+// Defined once, in libs/math/src/cpu_features.cpp: an inline variable with a
+// dynamic initializer would be guarded, with __cxa_guard_acquire under clang.
+extern const cpu_features cpu;
 
 }  // namespace tools
 }  // namespace math
