@@ -56,8 +56,10 @@ function(nelta_library_settings target)
   # libgcc's helpers (128-bit division) linked in, hidden, rather than
   # libgcc_s.so.1 needed: musl's loader finds no libgcc_s, and maps the
   # libc.so.6 and libm.so.6 the library needs to itself.
+  # No library it does not use: clang++ would otherwise record libstdc++.so.6,
+  # of which the library needs nothing and which a musl system lacks.
   if(type STREQUAL SHARED_LIBRARY)
-    target_link_options(${target} PRIVATE -static-libgcc)
+    target_link_options(${target} PRIVATE -static-libgcc "LINKER:--as-needed")
   endif()
   target_link_options(${target} PRIVATE -fno-fast-math -fno-unsafe-math-optimizations)
   if(arg_VERSION_SCRIPT AND type STREQUAL SHARED_LIBRARY)
