@@ -360,6 +360,7 @@ class minus_square_remainder_exp {
       : err_(err) {
   }
   NELTA_MATH_FORCE_INLINE long double value() const { return tools::exp(-err_); }
+  NELTA_MATH_FORCE_INLINE bool square_rounded_up() const { return err_ < 0; }
 #else
   {
     // above = 1 for d > 0: the spacing is 2^-63 there, twice that below 1.
@@ -367,12 +368,15 @@ class minus_square_remainder_exp {
     // a branch.
     const std::int64_t n = static_cast<std::int64_t>(static_cast<double>(err * -0x1p104L));
     const int above = n > 0;
+    square_rounded_up_ = above;
     units_ = static_cast<std::int64_t>(
         static_cast<std::uint64_t>((n + (std::int64_t(1) << (39 + above))) >> (40 + above)) << above);
   }
   NELTA_MATH_FORCE_INLINE long double value() const {
     return 1.0L + static_cast<long double>(static_cast<double>(units_) * 0x1p-64);
   }
+  // Whether sq lies above z^2: err < 0, that is n > 0.
+  NELTA_MATH_FORCE_INLINE bool square_rounded_up() const { return square_rounded_up_; }
 #endif
 
  private:
@@ -380,6 +384,65 @@ class minus_square_remainder_exp {
   long double err_;
 #else
   std::int64_t units_;  // k
+  bool square_rounded_up_;
+#endif
+};
+
+// e^-sq for sq = z*z rounded to long double, z a double in [1.5, 28) given
+// by its bits: the library's exp of sq's fields formed in integers, without
+// storing the x87's sq only to have exp decode it again.
+//
+// z = m*2^(e-52) with m the 53-bit significand, so z^2 = m^2 * 2^(2e-104)
+// with m^2 in [2^104, 2^106), exact in 128 bits.  Its leading 64 bits are
+// sq's significand rounded toward zero; one more unit is the neighbour
+// above.  The x87 rounds to one of the
+// two: to nearest, ties to even, in the default rounding, which is taken
+// first; in a directed rounding it may have taken the other, which the sign
+// of err = z^2 - sq (exact, see erf_of_double) tells after the call, and
+// then the other is taken, with a second call.  With the C library's expl
+// (NELTA_PLATFORM_ELEMENTARY) the x87's sq is passed as it is.
+class minus_rounded_square_exp {
+ public:
+#ifdef NELTA_PLATFORM_ELEMENTARY
+  NELTA_MATH_FORCE_INLINE minus_rounded_square_exp(std::uint64_t, long double sq) : sq_(sq) {}
+  NELTA_MATH_FORCE_INLINE long double value(bool) const { return tools::exp(-sq_); }
+#else
+  NELTA_MATH_FORCE_INLINE minus_rounded_square_exp(std::uint64_t magnitude, long double) {
+    using u128 = unsigned __int128;
+    const std::uint64_t m = (magnitude & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const u128 square = static_cast<u128>(m) * m;
+    const int top = static_cast<int>(square >> 105);  // 1 if m^2 >= 2^105
+    const int dropped = 41 + top;
+    significand_ = static_cast<std::uint64_t>(square >> dropped);
+    exponent_ = 2 * (static_cast<int>(magnitude >> 52) - 1023) + top;
+    const std::uint64_t rest = static_cast<std::uint64_t>(square) & ((std::uint64_t(1) << dropped) - 1);
+    const std::uint64_t half = std::uint64_t(1) << (dropped - 1);
+    nearest_up_ = rest > half || (rest == half && (significand_ & 1) != 0);
+  }
+  // x87_rounded_up: whether the x87's sq lies above z^2.
+  NELTA_MATH_FORCE_INLINE long double value(bool x87_rounded_up) const {
+    long double e = of_neighbour(nearest_up_);
+    if (NELTA_MATH_UNLIKELY(x87_rounded_up != nearest_up_)) e = of_neighbour(x87_rounded_up);
+    return e;
+  }
+
+ private:
+  // One more unit never carries: m^2 is never within 2^42 below 2^105 or
+  // 2^106 (2^106 - (2^53 - 1)^2 = 2^54 - 1, and the square nearest 2^105
+  // from below, floor(2^52.5)^2, is 2^52.7 away from it), so the leading 64
+  // bits are never all ones.
+  NELTA_MATH_FORCE_INLINE long double of_neighbour(bool above) const {
+    return tools::exp_of_fields(true, exponent_, significand_ + above);
+  }
+#endif
+
+ private:
+#ifdef NELTA_PLATFORM_ELEMENTARY
+  long double sq_;
+#else
+  std::uint64_t significand_;  // z^2's leading 64 bits
+  int exponent_;               // of its leading bit
+  bool nearest_up_;            // whether the nearest is the neighbour above
 #endif
 };
 
@@ -453,6 +516,7 @@ NELTA_MATH_FORCE_INLINE long double erf_of_double(double x, bool complement, con
       const T tail = z - head;
       const T sq = z * z;
       const minus_square_remainder_exp exp_minus_err(((head * head - sq) + (2 * head) * tail) + tail * tail);
+      const minus_rounded_square_exp exp_minus_sq(magnitude, sq);
       T fit;
       if (magnitude < bits_of_double(2.5))
         fit = erfc53_fit_one_and_half(z);
@@ -460,8 +524,8 @@ NELTA_MATH_FORCE_INLINE long double erf_of_double(double x, bool complement, con
         fit = erfc53_fit_three_and_half(z);
       else
         fit = erfc53_fit_asymptotic(z);
-      const T exp_minus_sq = tools::exp(-sq);
-      result = fit * ((exp_minus_sq * exp_minus_err.value()) / std::fabs(T(x)));
+      result = fit * ((exp_minus_sq.value(exp_minus_err.square_rounded_up()) * exp_minus_err.value()) /
+                      std::fabs(T(x)));
     }
   } else {
     result = 0;

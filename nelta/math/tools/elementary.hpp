@@ -19,6 +19,8 @@
 
 #include <math.h>
 
+#include <cstdint>
+
 namespace nelta {
 namespace math {
 namespace tools {
@@ -41,6 +43,11 @@ long double log1p(long double x);
 double log1p(double x);
 long double pow(long double x, long double y);
 long double sin(long double x);
+
+// e^x for x = (-1)^negative * significand * 2^(exponent - 63), finite and
+// nonzero, significand with its leading bit set: exp's result, for a caller
+// that forms x in integers, without storing x only to have it decoded.
+long double exp_of_fields(bool negative, int exponent, std::uint64_t significand);
 
 #endif
 

@@ -39,20 +39,8 @@ NELTA_ELEMENTARY_COLD approximation<u256> accurate(const binary80& x) {
 approximation<u128> exp_fast(const binary80& x) { return fast(x); }
 approximation<u256> exp_accurate(const binary80& x) { return accurate(x); }
 
-long double exp(long double x) {
-  const binary80 b = decode(x);
-  if (b.kind != encoding::finite) {
-    switch (b.kind) {
-      case encoding::zero:
-        return 1.0L;
-      case encoding::infinity:
-        return b.negative ? 0.0L : x;
-      case encoding::nan:
-        return x + x;  // quietened
-      default:
-        return invalid_operand(x);
-    }
-  }
+// e^x for a finite x, from the range tests on.
+NELTA_ELEMENTARY_HOT long double exp_finite(const binary80& b) {
   // |x| < 2^-66: e^x is within 2^-65.9 of 1, closer than the midpoints
   // 1 - 2^-65 and 1 + 2^-64 on either side.  Subnormal x land here.
   if (b.exponent < -66) return 1.0L;
@@ -71,11 +59,31 @@ long double exp(long double x) {
   return round_accurate<long_double_format>(accurate(b));
 }
 
+long double exp(long double x) {
+  const binary80 b = decode(x);
+  if (b.kind != encoding::finite) {
+    switch (b.kind) {
+      case encoding::zero:
+        return 1.0L;
+      case encoding::infinity:
+        return b.negative ? 0.0L : x;
+      case encoding::nan:
+        return x + x;  // quietened
+      default:
+        return invalid_operand(x);
+    }
+  }
+  return exp_finite(b);
+}
+
 }  // namespace elementary
 
 #ifndef NELTA_PLATFORM_ELEMENTARY
 // What the library calls (nelta/math/tools/elementary.hpp).
 long double tools::exp(long double x) { return elementary::exp(x); }
+long double tools::exp_of_fields(bool negative, int exponent, std::uint64_t significand) {
+  return elementary::exp_finite({negative, exponent, significand, elementary::encoding::finite});
+}
 #endif
 
 }  // namespace math
