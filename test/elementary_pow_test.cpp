@@ -178,6 +178,44 @@ void check_pow(nelta_test::mismatch_counter& count, long double x, long double y
   count.check(cr_pow(x, y), value, hex(x) + ", " + hex(y));
 }
 
+// |y| >= 2^32 takes ln x to a relative bound: x next to 1 at every distance
+// that keeps x^y finite or near the range's edges, y of every scale up to
+// where every result saturates.  The fast approximation keeps its bound and
+// decides nearly every result, which is then correctly rounded.
+TEST(PowKernel, HugeExponentsWithinTheirBoundOnTheFastPath) {
+  nelta_test::splitmix64 g(22);
+  nelta_test::mismatch_counter count("powl, |y| >= 2^32");
+  long finite = 0, undecided = 0, failures = 0;
+  double worst = 0;
+  const long n = nelta_test::elementary_samples(20000);
+  for (long i = 0; i < n; ++i) {
+    const int ey = 32 + static_cast<int>(g.next() % 50);
+    const long double y = std::ldexp(static_cast<long double>(g.next() | (u64{1} << 63)), ey - 63) *
+                          ((g.next() & 1) != 0 ? -1 : 1);
+    // |ln x| about 2^(-ey + s), s from -40 to 14: |t| up to 2^14
+    const int s = static_cast<int>(g.next() % 55) - 40;
+    const long double d = std::ldexp(static_cast<long double>(g.next() >> 1), -ey + s - 63);
+    const long double x = (g.next() & 1) != 0 ? 1 + d : 1 - d;
+    if (x == 1 || !(x > 0)) continue;
+    const approximation<u128> fast = pow_fast(decode(x), decode(y));
+    if (fast.exponent >= 1 << 20 || fast.exponent <= -(1 << 20)) continue;  // beyond the range
+    ++finite;
+    const u64 limbs[2] = {low(fast.mantissa), high(fast.mantissa)};
+    const double e = approx_error(x, y, 128, fast.exponent, limbs);
+    worst = std::max(worst, e / as_double(fast.err));
+    if (!(e <= as_double(fast.err)) && ++failures <= 5)
+      ADD_FAILURE() << "fast pow(" << hex(x) << ", " << hex(y) << "): error " << e << " units, bound "
+                    << as_double(fast.err);
+    long double r;
+    if (!round_nearest<long_double_format>(fast, &r)) ++undecided;
+    check_pow(count, x, y);
+  }
+  EXPECT_GT(finite, n / 4);
+  EXPECT_LT(undecided, 2 + finite / 1000);
+  std::printf("pow, |y| >= 2^32: %ld finite, %ld undecided, largest error / bound %.3f\n", finite, undecided,
+              worst);
+}
+
 // x > 0 of every finite encoding, |y| <= 2^14 of every scale; then negative
 // x with integer y.
 TEST(Powl, RandomArguments) {

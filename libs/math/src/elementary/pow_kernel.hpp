@@ -16,6 +16,17 @@
 // mantissa, added to the kernel's own bound.  For |y| <= 2^14 the fast path
 // is so within 2^-96 relative and the accurate one within 2^-216.
 //
+// For |y| >= 2^32 that absolute bound would grow past what rounding needs
+// (from 2^46 on the fast path could decide nothing), so there the fast path
+// takes ln x to a relative bound instead, log_fast's: ln x = M * 2^(E - 127)
+// within err units of M's last bit.  t = sy M 2^(ey - 63 + E - 127) is
+// exact before its shift to 2^-112, and off from y ln x by at most
+// 2^(ey + 1) err 2^(E - 127), err 2^(ey + E - 14) units of 2^-112, plus the
+// shift's one.  A finite result has |t| < 11500 < 2^13.49 and |t| >=
+// 2^(ey + E), so ey + E <= 13 and t's error is at most ceil(err / 2^(14 - ey
+// - E)) + 1 <= (err >> (14 - ey - E)) + 2 units: a few units, where the
+// absolute bound gave 2^(ey + 2).
+//
 // Beyond |t| = 11500 the result is far past overflow (ln LDBL_MAX =
 // 11356.5) or rounds to zero (ln 2^-16446 = -11399.5), whatever t's error:
 // that needs |y| < 2^80, and so for ey >= 80 it is always the case (a long
@@ -38,13 +49,19 @@ namespace pow_detail {
 // 11500 in units of 2^-112.
 inline u256 saturation_112() { return make_u256(0, static_cast<u128>(11500) << 112); }
 
-// The kernel's bound grown by t's error d = 2^(ey + 2) + 1 units (at most 2
-// for tiny y): d * 2^16 * (1 + 2^-10), rounded up.  ey < 80.
+// The kernel's bound grown by t's error of t_err units of 2^-112 (2^-240):
+// t_err * 2^16 * (1 + 2^-10), rounded up.
+template <class M>
+M grown_by(const M& kernel_err, const M& t_err) {
+  return kernel_err + (t_err << 16) + (t_err << 6) + mantissa_traits<M>::bit(0);
+}
+
+// The same for t's error d = 2^(ey + 2) + 1 units (at most 2 for tiny y),
+// ey < 80.
 template <class M>
 M grown_bound(const M& kernel_err, int ey) {
   using traits = mantissa_traits<M>;
-  const M t_err = (ey + 2 >= 0 ? traits::bit(ey + 2) : traits::bit(0)) + traits::bit(0);
-  return kernel_err + (t_err << 16) + (t_err << 6) + traits::bit(0);
+  return grown_by(kernel_err, (ey + 2 >= 0 ? traits::bit(ey + 2) : traits::bit(0)) + traits::bit(0));
 }
 
 }  // namespace pow_detail
@@ -54,8 +71,33 @@ inline approximation<u128> pow_saturated(bool negative) {
   return {false, negative ? -(1 << 20) : 1 << 20, mantissa_traits<u128>::bit(127), 0};
 }
 
+// |y| >= 2^32: ln x to log_fast's relative bound (see above).
+NELTA_ELEMENTARY_COLD approximation<u128> pow_fast_huge_y(const binary80& x, const binary80& y) {
+  using namespace pow_detail;
+  const approximation<u128> ln = log_fast(x);
+  const bool negative = ln.negative != y.negative;
+  if (y.exponent >= 80) return pow_saturated(negative);
+  // t at 2^-112: sy * M * 2^(ey + E - 78), below 2^192 before the shift
+  u64 carry;
+  u256 product = mul_u64(make_u256(0, ln.mantissa), y.significand, &carry);
+  const int shift = y.exponent + ln.exponent - 78;
+  if (shift > 0) {
+    if (bit_length(product) + shift > 127) return pow_saturated(negative);
+    product = product << shift;
+  } else if (shift < 0) {
+    product = -shift >= 256 ? u256{} : product >> -shift;
+  }
+  if (!(product < saturation_112())) return pow_saturated(negative);
+  const int k = 14 - y.exponent - ln.exponent;  // >= 1 here, as ey + E <= 13
+  const u128 t_err = (k >= 128 ? 0 : ln.err >> k) + 2;
+  approximation<u128> a = exp_fixed_fast({negative, low_half(product)});
+  a.err = grown_by<u128>(a.err, t_err);
+  return a;
+}
+
 NELTA_ELEMENTARY_HOT approximation<u128> pow_fast(const binary80& x, const binary80& y) {
   using namespace pow_detail;
+  if (y.exponent >= 32) return pow_fast_huge_y(x, y);
   const u64 sx = x.significand, sy = y.significand;
   const int ex = x.exponent, ey = y.exponent;
   const bool y_negative = y.negative;
