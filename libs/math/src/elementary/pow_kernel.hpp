@@ -64,6 +64,20 @@ M grown_bound(const M& kernel_err, int ey) {
   return grown_by(kernel_err, (ey + 2 >= 0 ? traits::bit(ey + 2) : traits::bit(0)) + traits::bit(0));
 }
 
+// t = product * 2^shift, at 2^-112: false when |t| >= 11500, where the
+// result saturates (see above).
+NELTA_ELEMENTARY_HOT bool t_at_112(u256 product, int shift, u128* t) {
+  if (shift > 0) {
+    if (bit_length(product) + shift > 127) return false;
+    product = product << shift;
+  } else if (shift < 0) {
+    product = -shift >= 256 ? u256{} : product >> -shift;
+  }
+  if (!(product < saturation_112())) return false;
+  *t = low_half(product);
+  return true;
+}
+
 }  // namespace pow_detail
 
 // |x|^y beyond the range: 2^(+-2^20), exactly.
@@ -79,18 +93,12 @@ NELTA_ELEMENTARY_COLD approximation<u128> pow_fast_huge_y(const binary80& x, con
   if (y.exponent >= 80) return pow_saturated(negative);
   // t at 2^-112: sy * M * 2^(ey + E - 78), below 2^192 before the shift
   u64 carry;
-  u256 product = mul_u64(make_u256(0, ln.mantissa), y.significand, &carry);
-  const int shift = y.exponent + ln.exponent - 78;
-  if (shift > 0) {
-    if (bit_length(product) + shift > 127) return pow_saturated(negative);
-    product = product << shift;
-  } else if (shift < 0) {
-    product = -shift >= 256 ? u256{} : product >> -shift;
-  }
-  if (!(product < saturation_112())) return pow_saturated(negative);
+  const u256 product = mul_u64(make_u256(0, ln.mantissa), y.significand, &carry);
+  u128 t;
+  if (!t_at_112(product, y.exponent + ln.exponent - 78, &t)) return pow_saturated(negative);
   const int k = 14 - y.exponent - ln.exponent;  // >= 1 here, as ey + E <= 13
   const u128 t_err = (k >= 128 ? 0 : ln.err >> k) + 2;
-  approximation<u128> a = exp_fixed_fast({negative, low_half(product)});
+  approximation<u128> a = exp_fixed_fast({negative, t});
   a.err = grown_by<u128>(a.err, t_err);
   return a;
 }
@@ -103,20 +111,13 @@ NELTA_ELEMENTARY_HOT approximation<u128> pow_fast(const binary80& x, const binar
   const bool y_negative = y.negative;
   const signed_fixed128 ln = log_fixed_fast(sx, ex);
   const bool negative = ln.negative != y_negative;
-  if (ey >= 80) return pow_saturated(negative);
   // y ln x at 2^-112: sy * magnitude * 2^(ey - 63), below 2^190 before the
   // shift.
   u64 carry;
-  u256 product = mul_u64(make_u256(0, ln.magnitude), sy, &carry);
-  const int shift = ey - 63;
-  if (shift > 0) {
-    if (bit_length(product) + shift > 127) return pow_saturated(negative);
-    product = product << shift;
-  } else if (shift < 0) {
-    product = -shift >= 256 ? u256{} : product >> -shift;
-  }
-  if (!(product < saturation_112())) return pow_saturated(negative);
-  approximation<u128> a = exp_fixed_fast({negative, low_half(product)});
+  const u256 product = mul_u64(make_u256(0, ln.magnitude), sy, &carry);
+  u128 t;
+  if (!t_at_112(product, ey - 63, &t)) return pow_saturated(negative);
+  approximation<u128> a = exp_fixed_fast({negative, t});
   a.err = grown_bound<u128>(a.err, ey);
   return a;
 }
