@@ -27,7 +27,6 @@
 #include "log.hpp"
 #include "log_kernel.hpp"
 #include "pow.hpp"
-#include "pow_kernel.hpp"
 #include "sin.hpp"
 
 namespace {

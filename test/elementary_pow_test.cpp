@@ -15,7 +15,6 @@
 #include "elementary_samples.hpp"
 #include "oracle.hpp"
 #include "pow.hpp"
-#include "pow_kernel.hpp"
 #include "splitmix64.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // x^y in long double: C99 Annex F's special cases, then |x|^y = e^(y ln|x|)
-// from the log and exp kernels (pow_kernel.hpp), correctly rounded to nearest
+// from the log and exp kernels (pow.hpp), correctly rounded to nearest
 // for every x > 0 and |y| <= 2^14, and within one ulp beyond (where the
 // accurate path is still within 2^-160 relative).
 //
@@ -11,7 +11,6 @@
 #include "pow.hpp"
 #include "fixed_point.hpp"
 #include "nelta/math/tools/elementary.hpp"
-#include "pow_kernel.hpp"
 
 namespace nelta {
 namespace math {
