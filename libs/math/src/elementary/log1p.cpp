@@ -296,17 +296,24 @@ long double log1p(long double x) { return log1p_of<long_double_format>(x, decode
 
 // Decoded from its own bits (a round trip through long double would cost
 // a store and a reload of the x87 register), rounded straight to double.
+// The fall-through decodes x again rather than keep its fields across rung
+// 1, whose registers they would take.
 double log1p(double x) {
   const binary64 b = decode(x);
-  if (b.kind == encoding::finite) {
-    if (b.exponent < -54) return x;  // rung 0
-    if (b.exponent < 1000 && (!b.negative || b.exponent < 0) && rounds_to_nearest()) {
-      const log1p_double_estimate f = b.exponent < -30 ? series_estimate(x) : table_estimate(x);
-      const double below = f.hi + (f.lo - f.err);
-      if (below == f.hi + (f.lo + f.err)) return below;
-    }
+  log1p_double_estimate f;
+  if (b.exponent >= -30 && b.exponent < 1000 && (!b.negative || b.exponent < 0)) {  // the table
+    if (!rounds_to_nearest()) return log1p_integer_paths(x);
+    f = table_estimate(x);
+  } else if (b.kind == encoding::finite && b.exponent < -30) {  // the series, or x itself
+    if (b.exponent < -54) return x;
+    if (!rounds_to_nearest()) return log1p_integer_paths(x);
+    f = series_estimate(x);
+  } else {
+    return log1p_integer_paths(x);
   }
-  return log1p_of<double_format>(x, b);
+  const double below = f.hi + (f.lo - f.err);
+  if (below == f.hi + (f.lo + f.err)) return below;
+  return log1p_integer_paths(x);
 }
 
 double log1p_integer_paths(double x) { return log1p_of<double_format>(x, decode(x)); }
