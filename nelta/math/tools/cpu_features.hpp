@@ -47,7 +47,8 @@ inline cpu_features query_cpu_features() {
 
 // Defined once, in libs/math/src/cpu_features.cpp: an inline variable with a
 // dynamic initializer would be guarded, with __cxa_guard_acquire under clang.
-extern const cpu_features cpu;
+// Hidden, so that a test of it is one instruction, not a load of its address.
+extern const cpu_features cpu __attribute__((visibility("hidden")));
 
 }  // namespace tools
 }  // namespace math

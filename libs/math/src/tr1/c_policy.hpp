@@ -127,7 +127,9 @@ inline long long llround(const T& x, Whole whole = Whole()) {
 // argument (test/exhaustive_test.cpp runs both), so a call made before the
 // flag is set is answered alike.  Each variant starts a cache line: lround's
 // path of about a hundred bytes then spans two 64-byte lines, not three,
-// which measured a tenth of its time.
+// which measured a tenth of its time.  The test and its two jumps lie within
+// 32 bytes: where the second jump crossed a 64-byte line, round's throughput
+// measured 13% below the ifunc's.
 // clang-format off
 #define NELTA_MATH_SSE41_DISPATCH(name, result, forward)                            \
   namespace {                                                                      \
@@ -138,7 +140,7 @@ inline long long llround(const T& x, Whole whole = Whole()) {
     return c_policies::forward<double>(x, nelta::math::tools::whole_by_roundsd()); \
   }                                                                                \
   }                                                                                \
-  extern "C" result name(double x) {                                               \
+  extern "C" __attribute__((aligned(32))) result name(double x) {                  \
     if (NELTA_MATH_LIKELY(nelta::math::tools::cpu.sse41)) return name##_by_roundsd(x); \
     return name##_by_conversion(x);                                                \
   }
