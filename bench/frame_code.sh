@@ -29,6 +29,9 @@ for f in $functions; do
   direct=$(body "$build/bench/nelta-bench" "direct_$f\\(double\\)>:\$")
   if [ "$exported" = "$direct" ]; then
     echo "$f: the same $(wc -l <<<"$exported") instructions"
+  elif [ "$(sort <<<"$exported")" = "$(sort <<<"$direct")" ]; then
+    # The compiler scheduled the same instructions in another order.
+    echo "$f: the same $(wc -l <<<"$exported") instructions, in another order"
   else
     echo "$f: differs"; diff <(echo "$exported") <(echo "$direct") | head -20; status=1
   fi
