@@ -36,6 +36,15 @@ using false_ = bool_<false>;
 // outlines the 17-term rational kernel that -O3 inlines.
 #define NELTA_MATH_FORCE_INLINE inline __attribute__((always_inline))
 
+// An object of the library that no caller sees, reached directly rather than
+// through the GOT.  Only ELF has the attribute; a Windows DLL exports nothing
+// it does not name.
+#ifdef __ELF__
+#define NELTA_MATH_HIDDEN __attribute__((visibility("hidden")))
+#else
+#define NELTA_MATH_HIDDEN
+#endif
+
 // A test build of the library defines NELTA_MATH_LOAD_PROBE as the name of a
 // function that records each load-time warm-up as it starts; in the library
 // proper the note compiles to nothing.

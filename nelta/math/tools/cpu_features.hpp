@@ -15,6 +15,8 @@
 
 #include <cpuid.h>
 
+#include "nelta/math/tools/config.hpp"
+
 namespace nelta {
 namespace math {
 namespace tools {
@@ -48,7 +50,7 @@ inline cpu_features query_cpu_features() {
 // Defined once, in libs/math/src/cpu_features.cpp: an inline variable with a
 // dynamic initializer would be guarded, with __cxa_guard_acquire under clang.
 // Hidden, so that a test of it is one instruction, not a load of its address.
-extern const cpu_features cpu __attribute__((visibility("hidden")));
+extern const cpu_features cpu NELTA_MATH_HIDDEN;
 
 }  // namespace tools
 }  // namespace math
