@@ -14,6 +14,7 @@
 #define NELTA_MATH_TOOLS_CPU_FEATURES_HPP
 
 #include <cpuid.h>
+#include <xmmintrin.h>
 
 #include "nelta/math/tools/config.hpp"
 
@@ -51,6 +52,13 @@ inline cpu_features query_cpu_features() {
 // dynamic initializer would be guarded, with __cxa_guard_acquire under clang.
 // Hidden, so that a test of it is one instruction, not a load of its address.
 extern const cpu_features cpu NELTA_MATH_HIDDEN;
+
+// Whether SSE arithmetic is in its default environment: round to nearest,
+// subnormals neither flushed (FTZ) nor read as zero (DAZ), every exception
+// masked; the sticky flags (bits 0-5) do not matter.  The double-double
+// fast paths' error bounds hold there; a caller who changed any of it gets
+// the integer paths, which do not depend on it.  One stmxcsr, about a cycle.
+inline bool fp_environment_is_default() { return (_mm_getcsr() & ~0x3Fu) == 0x1F80u; }
 
 }  // namespace tools
 }  // namespace math

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// Double-double arithmetic with exact products, for the fast paths of CPUs
+// with FMA.
+//
+// A double_double is the unevaluated sum hi + lo of two doubles with
+// |lo| <= ulp(hi) / 2: about 106 bits.  With FMA, a product's rounding error
+// is itself a double, a * b - fl(a * b) = fma(a, b, -fl(a * b)) exactly, and
+// so is a sum's (two_sum); the fast paths build their polynomials and table
+// products from these, each bound re-derived beside it in units of
+// u = 2^-53, the unit roundoff of round to nearest.
+//
+// Those bounds, and the exactness of the error-free steps, hold only in the
+// SSE default environment (round to nearest, no flush to zero), and the
+// instructions only where the CPU has them: which_fast_path() checks both,
+// on every call, and sends every other call to the integer fast path.  Both
+// fast paths end in round_nearest(), whose answer is the correctly rounded
+// result or "undecided", so which of them runs never changes a bit.
+#ifndef NELTA_MATH_ELEMENTARY_DOUBLE_DOUBLE_HPP
+#define NELTA_MATH_ELEMENTARY_DOUBLE_DOUBLE_HPP
+
+#include "fixed_point.hpp"
+#include "nelta/math/tools/cpu_features.hpp"
+
+// The code generated for FMA: a function that uses these is compiled for it
+// (and must be reached only through which_fast_path()).  The helpers below
+// carry it too, so that they inline only into such functions.
+#define NELTA_ELEMENTARY_FMA __attribute__((target("fma")))
+#define NELTA_ELEMENTARY_FMA_HOT NELTA_ELEMENTARY_HOT NELTA_ELEMENTARY_FMA
+
+namespace nelta {
+namespace math {
+namespace elementary {
+
+enum class fast_path : unsigned char { integer,
+                                       double_double };
+
+inline fast_path which_fast_path() {
+  return tools::cpu.fma && tools::fp_environment_is_default() ? fast_path::double_double : fast_path::integer;
+}
+
+struct double_double {
+  double hi;
+  double lo;
+};
+
+// a + b exactly, given |a| >= |b| (or a == 0).
+NELTA_ELEMENTARY_FMA_HOT double_double fast_two_sum(double a, double b) {
+  const double s = a + b;
+  return {s, b - (s - a)};
+}
+
+// a + b exactly, whatever their magnitudes.
+NELTA_ELEMENTARY_FMA_HOT double_double two_sum(double a, double b) {
+  const double s = a + b;
+  const double a_part = s - b;
+  const double b_part = s - a_part;
+  return {s, (a - a_part) + (b - b_part)};
+}
+
+// a * b exactly (short of underflow in the error term).
+NELTA_ELEMENTARY_FMA_HOT double_double two_product(double a, double b) {
+  const double p = a * b;
+  return {p, __builtin_fma(a, b, -p)};
+}
+
+// (a.hi + a.lo) * b, within 2u^2 |a b| relative: the product of the high
+// parts exact, the cross term a.lo * b added in one fma.
+NELTA_ELEMENTARY_FMA_HOT double_double multiply(const double_double& a, double b) {
+  const double_double p = two_product(a.hi, b);
+  return fast_two_sum(p.hi, __builtin_fma(a.lo, b, p.lo));
+}
+
+// (a.hi + a.lo) * (b.hi + b.lo), within 4u^2 |a b| relative: the low-order
+// product a.lo * b.lo (below u^2 |a b|) left out.
+NELTA_ELEMENTARY_FMA_HOT double_double multiply(const double_double& a, const double_double& b) {
+  const double_double p = two_product(a.hi, b.hi);
+  const double cross = __builtin_fma(a.hi, b.lo, a.lo * b.hi);
+  return fast_two_sum(p.hi, p.lo + cross);
+}
+
+// The value of a finite binary80 significand s (leading bit set), s * 2^-63
+// in [1, 2), as a double_double exactly: its top 53 bits and its low 11.
+inline double_double significand_value(u64 significand) {
+  return {static_cast<double>(static_cast<std::int64_t>(significand >> 11)) * 0x1p-52,
+          static_cast<double>(static_cast<std::int64_t>(significand & 0x7ff)) * 0x1p-63};
+}
+
+// (v.hi + v.lo) * 2^scale as an approximation for round_nearest(), given
+// 2^-900 < v.hi < 2^900, |v.lo| <= ulp(v.hi) / 2 (a zero lo of either sign
+// included) and a relative error below 2^-bound_bits, bound_bits <= 120:
+// the 53 bits of hi at the top of a 128-bit mantissa, lo's bits added or
+// taken away below them, exactly unless lo reaches below the mantissa's last
+// bit (a truncation of under two units, after the renormalising shift,
+// counted in err).  A subnormal lo is read as zero: below 2^-1022, under
+// 2^-100 units here.
+inline approximation<u128> approximation_of(const double_double& v, int scale, int bound_bits, bool negative) {
+  const u64 hi_bits = double_format::to_bits(v.hi);
+  const u64 lo_bits = double_format::to_bits(v.lo);
+  const int hi_exponent = static_cast<int>(hi_bits >> 52) - 1023;
+  const u128 hi_mantissa = static_cast<u128>((hi_bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 75;
+  u128 mantissa = hi_mantissa;
+  const int lo_biased = static_cast<int>((lo_bits >> 52) & 0x7ff);
+  if (lo_biased != 0) {
+    // lo's significand, 53 bits, sits (hi_exponent - lo_exponent) binades
+    // below hi's: shifted to its place among the mantissa's bits.
+    const u64 lo_significand = (lo_bits & ((u64{1} << 52) - 1)) | (u64{1} << 52);
+    const int place = 75 - (hi_exponent - (lo_biased - 1023));
+    const u128 lo_mantissa = place >= 0    ? static_cast<u128>(lo_significand) << place
+                             : place > -64 ? static_cast<u128>(lo_significand >> -place)
+                                           : 0;
+    mantissa = (lo_bits >> 63) != 0 ? mantissa - lo_mantissa : mantissa + lo_mantissa;
+  }
+  int exponent = hi_exponent + scale;
+  // A negative lo below a power-of-two hi takes the leading bit away.
+  if ((high(mantissa) >> 63) == 0) {
+    mantissa <<= 1;
+    --exponent;
+  }
+  const u128 err = (static_cast<u128>(1) << (128 - bound_bits)) + 2;
+  return {negative, exponent, mantissa, err};
+}
+
+}  // namespace elementary
+}  // namespace math
+}  // namespace nelta
+
+#endif

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The double-double pieces every FMA fast path is built from, against MPFR:
+// the conversion to round_nearest()'s approximation within the two units
+// of truncation that its err allows for, and the products within their stated bounds.
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cmath>
+
+#include "double_double.hpp"
+#include "elementary_samples.hpp"
+#include "splitmix64.hpp"
+
+namespace {
+
+namespace el = nelta::math::elementary;
+using nelta_test::splitmix64;
+
+class mp {
+ public:
+  mp() { mpfr_init2(v_, 512); }
+  mp(const mp&) = delete;
+  mp& operator=(const mp&) = delete;
+  ~mp() { mpfr_clear(v_); }
+  mpfr_ptr get() { return v_; }
+
+ private:
+  mpfr_t v_;
+};
+
+void set(mpfr_ptr out, const el::double_double& v) {
+  mpfr_set_d(out, v.hi, MPFR_RNDN);
+  mpfr_add_d(out, out, v.lo, MPFR_RNDN);  // exact at 512 bits for these magnitudes
+}
+
+// A double_double with hi in [2^-40, 2^40) and |lo| <= ulp(hi)/2, lo often
+// a zero of either sign, far below hi, or -ulp(hi)/2 under a power of two.
+el::double_double random_double_double(splitmix64& g) {
+  const int e = static_cast<int>(g.next() % 80) - 40;
+  const bool power_of_two = g.next() % 8 == 0;
+  const double hi = std::ldexp(power_of_two ? 1.0 : 1.0 + g.unit(), e);
+  const double half_ulp = std::ldexp(1.0, e - 53);
+  switch (g.next() % 6) {
+    case 0:
+      return {hi, 0.0};
+    case 1:
+      return {hi, -0.0};
+    case 2:
+      return {hi, -half_ulp};
+    case 3:  // far below: bits past the 128-bit mantissa
+      return {hi, std::ldexp(g.unit() - 0.5, e - 53 - static_cast<int>(g.next() % 200))};
+    default:
+      return {hi, (2 * g.unit() - 1) * half_ulp};
+  }
+}
+
+TEST(DoubleDouble, ApproximationOfIsTheValueWithinItsTruncation) {
+  splitmix64 g(0x5eed0001);
+  mp exact_value, from_mantissa, difference;
+  for (long i = 0; i < nelta_test::elementary_samples(200000); ++i) {
+    const el::double_double v = random_double_double(g);
+    const int scale = static_cast<int>(g.next() % 40000) - 20000;
+    const el::approximation<el::u128> a = el::approximation_of(v, scale, 100, false);
+    ASSERT_EQ(el::high(a.mantissa) >> 63, 1u) << v.hi << " + " << v.lo;
+    set(exact_value.get(), v);
+    mpfr_mul_2si(exact_value.get(), exact_value.get(), scale, MPFR_RNDN);
+    nelta_test::set_mantissa(from_mantissa.get(), a.mantissa);
+    mpfr_mul_2si(from_mantissa.get(), from_mantissa.get(), a.exponent - 127, MPFR_RNDN);
+    mpfr_sub(difference.get(), from_mantissa.get(), exact_value.get(), MPFR_RNDN);
+    mpfr_mul_2si(difference.get(), difference.get(), 127 - a.exponent, MPFR_RNDN);  // in units
+    ASSERT_LT(std::fabs(mpfr_get_d(difference.get(), MPFR_RNDN)), 2.0) << v.hi << " + " << v.lo;
+  }
+}
+
+// |computed - exact| / |exact| against the stated bound in units of u^2.
+double relative_error_in_u2(const el::double_double& computed, mpfr_ptr exact_value) {
+  mp c, r;
+  set(c.get(), computed);
+  mpfr_sub(r.get(), c.get(), exact_value, MPFR_RNDN);
+  mpfr_div(r.get(), r.get(), exact_value, MPFR_RNDN);
+  mpfr_mul_2si(r.get(), r.get(), 106, MPFR_RNDN);
+  return std::fabs(mpfr_get_d(r.get(), MPFR_RNDN));
+}
+
+NELTA_ELEMENTARY_FMA el::double_double times(const el::double_double& a, double b) { return el::multiply(a, b); }
+NELTA_ELEMENTARY_FMA el::double_double times(const el::double_double& a, const el::double_double& b) {
+  return el::multiply(a, b);
+}
+
+TEST(DoubleDouble, ProductsWithinTheirBounds) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA";
+  splitmix64 g(0x5eed0002);
+  mp exact_value, b_value;
+  double worst_by_double = 0, worst_by_pair = 0;
+  for (long i = 0; i < nelta_test::elementary_samples(100000); ++i) {
+    const el::double_double a = random_double_double(g), b = random_double_double(g);
+    set(exact_value.get(), a);
+    mpfr_mul_d(exact_value.get(), exact_value.get(), b.hi, MPFR_RNDN);
+    worst_by_double = std::fmax(worst_by_double, relative_error_in_u2(times(a, b.hi), exact_value.get()));
+    set(exact_value.get(), a);
+    set(b_value.get(), b);
+    mpfr_mul(exact_value.get(), exact_value.get(), b_value.get(), MPFR_RNDN);
+    worst_by_pair = std::fmax(worst_by_pair, relative_error_in_u2(times(a, b), exact_value.get()));
+  }
+  EXPECT_LE(worst_by_double, 2.0);
+  EXPECT_LE(worst_by_pair, 4.0);
+}
+
+}  // namespace
