@@ -8,7 +8,9 @@
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_HYPOT_HPP
 #define NELTA_MATH_SPECIAL_FUNCTIONS_HYPOT_HPP
 
+#if defined(__x86_64__)
 #include <emmintrin.h>
+#endif
 
 #include <cmath>
 #include <limits>
@@ -26,10 +28,14 @@ namespace detail {
 // x 2^-52 >= y for 0 <= y <= x < 2^-970, with x 2^-52 rounded as the product
 // rounds it in the caller's rounding mode, but without the product, which
 // would be subnormal and raise FE_UNDERFLOW: it is x 2^1022 rounded to a
-// whole number of units of 2^-1074 (cvtsd2si rounds in the same mode), and
-// y is a whole number of them.
+// whole number of units of 2^-1074 (cvtsd2si, or rint where there is no
+// 64-bit cvtsd2si, rounds in the same mode), and y is a whole number of them.
 inline bool tiny_negligible(double x, double y) {
+#if defined(__x86_64__)
   const double units = static_cast<double>(_mm_cvtsd_si64(_mm_set_sd(x * 0x1p1022)));
+#else
+  const double units = std::rint(x * 0x1p1022);
+#endif
   return units >= (y * 0x1p1022) * 0x1p52;
 }
 

@@ -8,7 +8,7 @@
 // Below 2^-968 the step would be subnormal or zero, so such normal arguments
 // are scaled by 2^106 first, stepped there and scaled back, both scalings
 // exact.  Zeros and subnormals step by the smallest value the current mode
-// can represent: 2^-1074, or 2^-1022 when the SSE unit flushes subnormals.
+// can represent: 2^-1074, or 2^-1022 when the caller has subnormals flushed.
 //
 // frexp and ldexp are done here on the bit pattern rather than by the C
 // library: glibc's ldexp stores ERANGE whenever its result underflows to
@@ -16,8 +16,6 @@
 // does, and a step reports nothing.
 #ifndef NELTA_MATH_SPECIAL_FUNCTIONS_NEXT_HPP
 #define NELTA_MATH_SPECIAL_FUNCTIONS_NEXT_HPP
-
-#include <xmmintrin.h>
 
 #include <cmath>
 #include <limits>
@@ -27,6 +25,7 @@
 #include "nelta/math/special_functions/detail/fp_traits.hpp"
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/cpu_features.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -89,9 +88,9 @@ constexpr T calc_smallest_value() {
 template <class T>
 T get_smallest_value() {
   static constexpr T m = calc_smallest_value<T>();
-  // Flush-to-zero (bit 15) or denormals-are-zero (bit 6): a subnormal step
-  // would vanish, so the smallest usable step is the smallest normal value.
-  if (_mm_getcsr() & 0x8040u) return tools::min_value<T>();
+  // With subnormals flushed a subnormal step would vanish, so the smallest
+  // usable step is the smallest normal value.
+  if (tools::subnormals_flushed()) return tools::min_value<T>();
   return m;
 }
 

@@ -36,6 +36,17 @@ using false_ = bool_<false>;
 // outlines the 17-term rational kernel that -O3 inlines.
 #define NELTA_MATH_FORCE_INLINE inline __attribute__((always_inline))
 
+// The targets with cpuid, MXCSR and roundsd: x86-64, and 32-bit x86, whose
+// double arithmetic the library needs in SSE2 (-msse2 -mfpmath=sse), as on
+// x86-64; in the x87, with its wider registers, double results would round
+// twice.
+#if defined(__x86_64__) || defined(__i386__)
+#define NELTA_MATH_X86 1
+#if !defined(__SSE2__) || __FLT_EVAL_METHOD__ != 0
+#error "32-bit x86: build with -msse2 -mfpmath=sse, for double arithmetic in SSE2 as on x86-64"
+#endif
+#endif
+
 // An object of the library that no caller sees, reached directly rather than
 // through the GOT.  Only ELF has the attribute; a Windows DLL exports nothing
 // it does not name.

@@ -190,6 +190,7 @@ struct whole_by_conversion {
   }
 };
 
+#if defined(NELTA_MATH_X86)
 // For a CPU with SSE4.1 only.  Immediate 0b1011: round toward zero, by the
 // immediate rather than MXCSR, the inexact exception suppressed.  Written in
 // assembly so that no source needs -msse4.1, which would let the compiler use
@@ -197,10 +198,12 @@ struct whole_by_conversion {
 // would keep its upper half and wait for its last writer.
 struct whole_by_roundsd {
   static double trunc(double x) {
-    __asm__("roundsd $11, %0, %0" : "+x"(x));
+    __asm__("roundsd $11, %0, %0"
+            : "+x"(x));
     return x;
   }
 };
+#endif
 
 }  // namespace tools
 }  // namespace math

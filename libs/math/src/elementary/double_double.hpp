@@ -23,8 +23,14 @@
 
 // The code generated for FMA: a function that uses these is compiled for it
 // (and must be reached only through which_fast_path()).  The helpers below
-// carry it too, so that they inline only into such functions.
+// carry it too, so that they inline only into such functions.  Only x86
+// needs to say so: aarch64's base architecture has fmadd, and elsewhere
+// tools::cpu.fma is false and the paths are never taken.
+#if defined(NELTA_MATH_X86)
 #define NELTA_ELEMENTARY_FMA __attribute__((target("fma")))
+#else
+#define NELTA_ELEMENTARY_FMA
+#endif
 #define NELTA_ELEMENTARY_FMA_HOT NELTA_ELEMENTARY_HOT NELTA_ELEMENTARY_FMA
 
 namespace nelta {

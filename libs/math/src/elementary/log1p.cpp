@@ -36,11 +36,10 @@
 #include <limits>
 #include <type_traits>
 
-#include <xmmintrin.h>
-
 #include "log.hpp"
 #include "log1p_double_tables.hpp"
 #include "log_kernel.hpp"
+#include "nelta/math/tools/cpu_features.hpp"
 #include "nelta/math/tools/elementary.hpp"
 
 namespace nelta {
@@ -245,11 +244,6 @@ NELTA_ELEMENTARY_HOT approximation<u128> integer_estimate(double x, const binary
   return normalise((r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(sum, 13), 113, (u64{1} << 20) + 3);
 }
 
-// Whether the caller rounds to nearest, which rungs 1 and 2 need: their
-// double arithmetic (1 + x, d/t, the double-doubles) assumes it, and in
-// another mode 1 + x can even overflow.
-bool rounds_to_nearest() { return (_mm_getcsr() & 0x6000) == 0; }
-
 // ln(1 + x) rounded to Format, the finite x > -1, x != 0 decoded as b: for a
 // double first by rung 2, then by the long double's two paths, which see no
 // rounding mode.
@@ -257,7 +251,7 @@ template <class Format, class Decoded>
 typename Format::type log1p_rounded(typename Format::type x, const Decoded& b) {
   typename Format::type r;
   if constexpr (std::is_same_v<Format, double_format>)
-    if (rounds_to_nearest() && round_nearest<Format>(integer_estimate(x, b), &r)) return r;
+    if (tools::rounds_to_nearest() && round_nearest<Format>(integer_estimate(x, b), &r)) return r;
   if (round_nearest<Format>(log1p_fast(b), &r)) return r;
   return round_accurate<Format>(log1p_accurate(b));
 }
@@ -302,11 +296,11 @@ double log1p(double x) {
   const binary64 b = decode(x);
   log1p_double_estimate f;
   if (b.exponent >= -30 && b.exponent < 1000 && (!b.negative || b.exponent < 0)) {  // the table
-    if (!rounds_to_nearest()) return log1p_integer_paths(x);
+    if (!tools::rounds_to_nearest()) return log1p_integer_paths(x);
     f = table_estimate(x);
   } else if (b.kind == encoding::finite && b.exponent < -30) {  // the series, or x itself
     if (b.exponent < -54) return x;
-    if (!rounds_to_nearest()) return log1p_integer_paths(x);
+    if (!tools::rounds_to_nearest()) return log1p_integer_paths(x);
     f = series_estimate(x);
   } else {
     return log1p_integer_paths(x);

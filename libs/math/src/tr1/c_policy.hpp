@@ -129,8 +129,10 @@ inline long long llround(const T& x, Whole whole = Whole()) {
 // path of about a hundred bytes then spans two 64-byte lines, not three,
 // which measured a tenth of its time.  The test and its two jumps lie within
 // 32 bytes: where the second jump crossed a 64-byte line, round's throughput
-// measured 13% below the ifunc's.
+// measured 13% below the ifunc's.  A target without roundsd (not x86) has
+// the conversion pair only, and NAME is it.
 // clang-format off
+#if defined(NELTA_MATH_X86)
 #define NELTA_MATH_SSE41_DISPATCH(name, result, forward)                            \
   namespace {                                                                      \
   __attribute__((aligned(64), noinline)) result name##_by_conversion(double x) {   \
@@ -144,6 +146,10 @@ inline long long llround(const T& x, Whole whole = Whole()) {
     if (NELTA_MATH_LIKELY(nelta::math::tools::cpu.sse41)) return name##_by_roundsd(x); \
     return name##_by_conversion(x);                                                \
   }
+#else
+#define NELTA_MATH_SSE41_DISPATCH(name, result, forward) \
+  extern "C" result name(double x) { return c_policies::forward<double>(x); }
+#endif
 // clang-format on
 
 template <class T, class U>
