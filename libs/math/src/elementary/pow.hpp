@@ -54,7 +54,7 @@ long double pow(long double x, long double y);
 namespace pow_detail {
 
 // 11500 in units of 2^-112.
-inline u256 saturation_112() { return make_u256(0, static_cast<u128>(11500) << 112); }
+constexpr u128 saturation_112 = static_cast<u128>(11500) << 112;
 
 // The kernel's bound grown by t's error of t_err units of 2^-112 (2^-240):
 // t_err * 2^16 * (1 + 2^-10), rounded up.
@@ -71,17 +71,25 @@ M grown_bound(const M& kernel_err, int ey) {
   return grown_by(kernel_err, (ey + 2 >= 0 ? traits::bit(ey + 2) : traits::bit(0)) + traits::bit(0));
 }
 
-// t = product * 2^shift, at 2^-112: false when |t| >= 11500, where the
-// result saturates (see above).
-NELTA_ELEMENTARY_HOT bool t_at_112(u256 product, int shift, u128* t) {
-  if (shift > 0) {
-    if (bit_length(product) + shift > 127) return false;
-    product = product << shift;
-  } else if (shift < 0) {
-    product = -shift >= 256 ? u256{} : product >> -shift;
+// t = floor(m * s / 2^n) at 2^-112, from the 192-bit product of a 128-bit
+// and a 64-bit factor in two 64 x 64-bit multiplications:
+// false when |t| >= 11500, where the result saturates (see above).  A
+// negative n makes t larger than m * s / 2^64 >= 2^126 for the normalised m
+// of log_fast, so it saturates too.
+NELTA_ELEMENTARY_HOT bool t_at_112(u128 m, u64 s, int n, u128* t) {
+  if (n < 0) return false;
+  const u128 low_product = static_cast<u128>(low(m)) * s;
+  // the product's top 128 bits: below (2^64 - 1)^2 + 2^64 < 2^128
+  const u128 upper = static_cast<u128>(high(m)) * s + high(low_product);
+  u128 shifted;
+  if (n >= 64) {
+    shifted = n - 64 >= 128 ? 0 : upper >> (n - 64);
+  } else {
+    if ((upper >> (64 + n)) != 0) return false;  // 2^128 or more
+    shifted = (upper << (64 - n)) | (low(low_product) >> n);
   }
-  if (!(product < saturation_112())) return false;
-  *t = low_half(product);
+  if (shifted >= saturation_112) return false;
+  *t = shifted;
   return true;
 }
 
@@ -98,11 +106,9 @@ NELTA_ELEMENTARY_COLD approximation<u128> pow_fast_huge_y(const binary80& x, con
   const approximation<u128> ln = log_fast(x);
   const bool negative = ln.negative != y.negative;
   if (y.exponent >= 80) return pow_saturated(negative);
-  // t at 2^-112: sy * M * 2^(ey + E - 78), below 2^192 before the shift
-  u64 carry;
-  const u256 product = mul_u64(make_u256(0, ln.mantissa), y.significand, &carry);
+  // t at 2^-112: sy * M * 2^(ey + E - 78)
   u128 t;
-  if (!t_at_112(product, y.exponent + ln.exponent - 78, &t)) return pow_saturated(negative);
+  if (!t_at_112(ln.mantissa, y.significand, 78 - y.exponent - ln.exponent, &t)) return pow_saturated(negative);
   const int k = 14 - y.exponent - ln.exponent;  // >= 1 here, as ey + E <= 13
   const u128 t_err = (k >= 128 ? 0 : ln.err >> k) + 2;
   approximation<u128> a = exp_fixed_fast({negative, t});
@@ -118,12 +124,9 @@ NELTA_ELEMENTARY_HOT approximation<u128> pow_fast(const binary80& x, const binar
   const bool y_negative = y.negative;
   const signed_fixed128 ln = log_fixed_fast(sx, ex);
   const bool negative = ln.negative != y_negative;
-  // y ln x at 2^-112: sy * magnitude * 2^(ey - 63), below 2^190 before the
-  // shift.
-  u64 carry;
-  const u256 product = mul_u64(make_u256(0, ln.magnitude), sy, &carry);
+  // y ln x at 2^-112: sy * magnitude * 2^(ey - 63), ey < 32.
   u128 t;
-  if (!t_at_112(product, ey - 63, &t)) return pow_saturated(negative);
+  if (!t_at_112(ln.magnitude, sy, 63 - ey, &t)) return pow_saturated(negative);
   approximation<u128> a = exp_fixed_fast({negative, t});
   a.err = grown_bound<u128>(a.err, ey);
   return a;
