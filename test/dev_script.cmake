@@ -44,7 +44,7 @@ function(expect_calls what)
 endfunction()
 
 # Every run but the fuzz target's, whose program the stubs do not make.
-dev(NELTA_JOBS=3 test plain platform clang asan tsan mingw)
+dev(NELTA_JOBS=3 test plain platform clang asan tsan mingw aarch64)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "tools/dev test: exit ${rc}\n${err}")
 endif()
@@ -53,15 +53,16 @@ expect_calls("NELTA_JOBS=3"
   "cmake --build ${tree}/build -j 3\n" "ctest --test-dir ${tree}/build -j 3 "
   "cmake --build ${tree}/build/platform -j 3\n" "ctest --test-dir ${tree}/build/platform -j 3 "
   "cmake --build ${tree}/build/clang -j 3\n" "cmake --build ${tree}/build/asan -j 3\n"
-  "cmake --build ${tree}/build/tsan -j 3\n" "cmake --build ${tree}/build/mingw -j 3 --target golden_test\n")
+  "cmake --build ${tree}/build/tsan -j 3\n" "cmake --build ${tree}/build/mingw -j 3 --target golden_test\n"
+  "cmake --build ${tree}/build/aarch64 -j 3 --target golden_test\n")
 string(REGEX MATCHALL "-B [^ \n]+" trees "${calls}")
 list(REMOVE_DUPLICATES trees)
 list(LENGTH trees tree_count)
-if(NOT tree_count EQUAL 6)
-  message(FATAL_ERROR "not six build trees: ${trees}")
+if(NOT tree_count EQUAL 7)
+  message(FATAL_ERROR "not seven build trees: ${trees}")
 endif()
 foreach(t ${trees})
-  if(NOT t MATCHES "^-B ${tree}/build(/[a-z]+)?$")
+  if(NOT t MATCHES "^-B ${tree}/build(/[a-z0-9]+)?$")
     message(FATAL_ERROR "a build tree outside build/: ${t}")
   endif()
 endforeach()

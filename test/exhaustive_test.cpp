@@ -210,6 +210,7 @@ TEST(Exhaustive, RoundingByTheConversionPairFollowsTheDefinitions) {
   check_rounding_functions<nelta::math::tools::whole_by_conversion>("conversion pair");
 }
 
+#if defined(__x86_64__) || defined(__i386__)
 TEST(Exhaustive, RoundingByRoundsdFollowsTheDefinitions) {
   __builtin_cpu_init();
   if (!__builtin_cpu_supports("sse4.1")) GTEST_SKIP() << "no SSE4.1 on this CPU";
@@ -223,6 +224,7 @@ TEST(Exhaustive, CpuFeaturesAreWhatTheCpuHas) {
   EXPECT_EQ(nelta::math::tools::cpu.sse41, __builtin_cpu_supports("sse4.1") != 0);
   EXPECT_EQ(nelta::math::tools::cpu.fma, __builtin_cpu_supports("fma") != 0);
 }
+#endif
 
 TEST(Exhaustive, NextafterAndNexttowardStepOnePattern) {
   patterns p(2);

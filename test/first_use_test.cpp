@@ -10,15 +10,16 @@
 // over arguments spread across all binades.  Every call into the runtime's
 // guard either fills a static or waits for one, so the count must stay 0.
 #include <dlfcn.h>
-#include <xmmintrin.h>
 
 #include <atomic>
 #include <cfenv>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "checks.hpp"
 #include "every_path.hpp"
+#include "flush_modes.hpp"
 #include "guard_hook.hpp"
 #include "guarded_static_fixture.h"
 #include "nelta/math/tr1.h"
@@ -129,12 +130,12 @@ TEST_F(GuardAcquisitions, NoneInAnyRoundingModeOrWithSubnormalsFlushed) {
     run_every_path(rise);
     std::fesetround(FE_TONEAREST);
   }
-  // Flush-to-zero and denormals-are-zero: nextafter steps by the least
+  // Subnormals flushed, operands and results: nextafter steps by the least
   // normal value instead.
-  const unsigned csr = _mm_getcsr();
-  _mm_setcsr(csr | 0x8040);
-  run_every_path(rise);
-  _mm_setcsr(csr);
+  {
+    const flushing scope(flush_modes[std::size(flush_modes) - 1]);
+    run_every_path(rise);
+  }
   EXPECT_TRUE(rise.none());
 }
 

@@ -3,8 +3,6 @@
 // scaling boundaries, the floating-point modes that flush subnormals,
 // nexttoward's extended-precision decision, and the quiet frexp/ldexp
 // against the C library's.
-#include <xmmintrin.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +10,7 @@
 
 #include "c_policy.hpp"
 #include "checks.hpp"
+#include "flush_modes.hpp"
 #include "nelta/math/special_functions/next.hpp"
 #include "nelta/math/tr1.h"
 
@@ -134,9 +133,12 @@ TEST(NextAfter, RandomBitPatternsMatchGlibc) {
   auto pattern = [&] {
     const std::uint64_t b = gen();
     switch (gen() % 4) {
-      case 0: return from_bits(b);
-      case 1: return from_bits(b & 0x83ffffffffffffffull);  // subnormal and scaled range
-      case 2: return from_bits((b & 0x800fffffffffffffull) | ((2040 + b % 7) << 52));  // near the top
+      case 0:
+        return from_bits(b);
+      case 1:
+        return from_bits(b & 0x83ffffffffffffffull);  // subnormal and scaled range
+      case 2:
+        return from_bits((b & 0x800fffffffffffffull) | ((2040 + b % 7) << 52));  // near the top
       default: {
         const double special[] = {0.0, -0.0, inf, -inf, dbl_max, -dbl_max, dbl_min, -dbl_min, tiny, 1.0};
         return special[b % 10];
@@ -157,29 +159,24 @@ TEST(NextAfter, RandomBitPatternsMatchGlibc) {
   EXPECT_GT(compared, 4000);
 }
 
-// Sets MXCSR bits for the duration of a call and restores the register
+// Flushes subnormals for the duration of a call and restores the mode
 // before anything is compared.
 template <class F>
-auto under_mxcsr(unsigned bits, F f) {
-  const unsigned saved = _mm_getcsr();
-  _mm_setcsr(saved | bits);
-  const auto got = with_sentinel(f);
-  _mm_setcsr(saved);
-  return got;
+auto flushed(const flush_mode& mode, F f) {
+  const flushing scope(mode);
+  return with_sentinel(f);
 }
 
-constexpr unsigned flush_to_zero = 0x8000;
-constexpr unsigned denormals_are_zero = 0x0040;
-
 TEST(NextAfter, FlushingModesStepFromZeroBySmallestNormal) {
-  for (const unsigned mode : {flush_to_zero, denormals_are_zero, flush_to_zero | denormals_are_zero}) {
-    EXPECT_TRUE(reports(under_mxcsr(mode, [] { return nelta_nextafter(0.0, 1.0); }), dbl_min, untouched)) << mode;
-    EXPECT_TRUE(reports(under_mxcsr(mode, [] { return nelta_nextafter(-0.0, 1.0); }), dbl_min, untouched)) << mode;
-    EXPECT_TRUE(reports(under_mxcsr(mode, [] { return nelta_nextafter(0.0, -1.0); }), -dbl_min, untouched)) << mode;
-    EXPECT_TRUE(reports(under_mxcsr(mode, [] { return nelta_nexttoward(-0.0, -1.0L); }), -dbl_min, untouched)) << mode;
+  for (const flush_mode& mode : flush_modes) {
+    EXPECT_TRUE(reports(flushed(mode, [] { return nelta_nextafter(0.0, 1.0); }), dbl_min, untouched)) << mode.name;
+    EXPECT_TRUE(reports(flushed(mode, [] { return nelta_nextafter(-0.0, 1.0); }), dbl_min, untouched)) << mode.name;
+    EXPECT_TRUE(reports(flushed(mode, [] { return nelta_nextafter(0.0, -1.0); }), -dbl_min, untouched)) << mode.name;
+    EXPECT_TRUE(reports(flushed(mode, [] { return nelta_nexttoward(-0.0, -1.0L); }), -dbl_min, untouched))
+        << mode.name;
     // The mode is read on every call: back in the default mode the step is
     // the subnormal one again.
-    EXPECT_TRUE(reports(with_sentinel([] { return nelta_nextafter(0.0, 1.0); }), tiny, untouched)) << mode;
+    EXPECT_TRUE(reports(with_sentinel([] { return nelta_nextafter(0.0, 1.0); }), tiny, untouched)) << mode.name;
   }
 }
 
@@ -196,10 +193,10 @@ TEST(NextAfter, FlushingModesWithNormalArguments) {
       {0x1p-1000, 1.0, 0x1p-1000 + 0x1p-1052, untouched},
       {1.0, 0.0, 1 - 0x1p-53, untouched},
   };
-  for (const unsigned mode : {flush_to_zero, denormals_are_zero, flush_to_zero | denormals_are_zero})
+  for (const flush_mode& mode : flush_modes)
     for (const auto& c : cases)
-      EXPECT_TRUE(reports(under_mxcsr(mode, [&] { return nelta_nextafter(c.x, c.y); }), c.expected, c.error))
-          << "mode " << mode << ": nextafter(" << hex(c.x) << ", " << hex(c.y) << ")";
+      EXPECT_TRUE(reports(flushed(mode, [&] { return nelta_nextafter(c.x, c.y); }), c.expected, c.error))
+          << mode.name << ": nextafter(" << hex(c.x) << ", " << hex(c.y) << ")";
 }
 
 struct toward_case {
