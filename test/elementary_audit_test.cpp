@@ -205,13 +205,12 @@ class family {
   long count_ = 0, wrong_ = 0, errno_changed_ = 0;
 };
 
-using unary = long double (*)(long double);
-long double call_exp(long double x) { return el::exp(x); }
+using unary = std::function<long double(long double)>;
 long double call_log(long double x) { return el::log(x); }
 long double call_log1p(long double x) { return el::log1p(x); }
 long double call_sin(long double x) { return el::sin(x); }
 
-void check_unary(const char* name, unary f, mpfr_unary oracle, long n,
+void check_unary(const char* name, const unary& f, mpfr_unary oracle, long n,
                  const std::function<long double(long)>& argument) {
   family fam(name);
   for (long i = 0; i < n; ++i) {
@@ -224,7 +223,7 @@ void check_unary(const char* name, unary f, mpfr_unary oracle, long n,
 }
 
 // Every argument within `spread` ulps of each centre.
-void check_around(const char* name, unary f, mpfr_unary oracle, const std::vector<long double>& centres,
+void check_around(const char* name, const unary& f, mpfr_unary oracle, const std::vector<long double>& centres,
                   long spread) {
   const long per = 2 * spread + 1;
   check_unary(name, f, oracle, static_cast<long>(centres.size()) * per,
@@ -253,7 +252,22 @@ long double multiple_of_ln2(long k, unsigned scale) {  // k ln2 / 2^scale to bin
   return r;
 }
 
-TEST(ElementaryAudit, ExpEveryRange) {
+// e^x on each fast path, the double-double one where the CPU has FMA.
+class ElementaryAuditExp : public ::testing::TestWithParam<el::fast_path> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == el::fast_path::double_double && !nelta::math::tools::cpu.fma)
+      GTEST_SKIP() << "this CPU has no FMA: no double-double path";
+  }
+  unary call_exp = [this](long double x) { return el::exp_on(GetParam(), x); };
+};
+INSTANTIATE_TEST_SUITE_P(Paths, ElementaryAuditExp,
+                         ::testing::Values(el::fast_path::integer, el::fast_path::double_double),
+                         [](const ::testing::TestParamInfo<el::fast_path>& info) {
+                           return info.param == el::fast_path::integer ? "integer" : "double_double";
+                         });
+
+TEST_P(ElementaryAuditExp, EveryRange) {
   const long n = samples();
   generator g{0x1234};
   check_unary("exp random bits", call_exp, mpfr_exp, n,
@@ -276,12 +290,16 @@ TEST(ElementaryAudit, ExpEveryRange) {
   for (int i = 0; i < 40; ++i)
     boundaries.push_back(multiple_of_ln2(static_cast<long>(g.next() % 3000000000u) - 1500000000, 17));
   check_around("exp k ln2/2^17", call_exp, mpfr_exp, boundaries, 50);
+  // Where the double-double path's k goes from 0 to +-1 and from +-1 to +-2.
+  check_around("exp (k + 1/2) ln2/2^14", call_exp, mpfr_exp,
+               {multiple_of_ln2(1, 15), multiple_of_ln2(-1, 15), multiple_of_ln2(3, 15), multiple_of_ln2(-3, 15)},
+               300);
   const long double specials[] = {0.0L, -0.0L, HUGE_VALL, -HUGE_VALL, NAN, LDBL_MAX, -LDBL_MAX, 1.0L, -1.0L};
   check_unary("exp special values", call_exp, mpfr_exp, 9, [&](long i) { return specials[i]; });
 }
 
 // The published worst cases of e^x, and their negatives.
-TEST(ElementaryAudit, ExpPublishedWorstCases) {
+TEST_P(ElementaryAuditExp, PublishedWorstCases) {
   std::vector<long double> cases;
   FILE* f = std::fopen(NELTA_TEST_DATA_DIR "/expl_nearest.wc", "r");
   ASSERT_NE(f, nullptr);
@@ -687,7 +705,7 @@ class bound_family {
 TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
   const long n = samples();
   generator g{0xb0d};
-  bound_family exp_fast("exp fast"), exp_accurate("exp accurate"), log_fast("log fast"),
+  bound_family exp_fast("exp fast"), exp_fast_fma("exp fast, FMA"), exp_accurate("exp accurate"), log_fast("log fast"),
       log_accurate("log accurate"), log1p_fast("log1p fast"), log1p_accurate("log1p accurate"),
       log1p_double("log1p double, shorter path"), sin_fast("sin fast"), sin_accurate("sin accurate"),
       pow_fast("pow fast"), pow_accurate("pow accurate");
@@ -700,6 +718,7 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
         mpfr_exp(r, r, MPFR_RNDN);
       };
       exp_fast.add(share_of_bound(el::exp_fast(el::decode(x)), exact), x);
+      if (nelta::math::tools::cpu.fma) exp_fast_fma.add(share_of_bound(el::exp_fast_fma(el::decode(x)), exact), x);
       exp_accurate.add(share_of_bound(el::exp_accurate(el::decode(x)), exact), x);
     }
     // ln x, over the range and near 1.

@@ -6,9 +6,16 @@
 // the kernel's approximation rounded by round_nearest(), which also gives the
 // subnormal results, the overflow to +inf and the underflow to +0.  The
 // accurate path runs only when the fast one cannot decide the rounding: about
-// once in 2^48 calls.
+// once in 2^48 calls.  Where the CPU has FMA and the SSE environment is the
+// default, a double-double fast path takes the integer one's place; it
+// decides all but about one call in 2^32.
 #include "exp.hpp"
+
+#include <cstdint>
+
+#include "double_double.hpp"
 #include "exp_kernel.hpp"
+#include "exp_tables.hpp"
 #include "fixed_point.hpp"
 #include "nelta/math/tools/elementary.hpp"
 
@@ -29,18 +36,120 @@ NELTA_ELEMENTARY_HOT approximation<u128> fast(const binary80& x) {
   return a;
 }
 
+// Double-double fast path, for 2^-66 <= |x| < 11400.
+//
+//   e^x = 2^(k >> 14) * 2^(i/128) * 2^(j/2^14) * e^r,
+//   k = round(x * 2^14/ln2), i = bits 7..13 of k, j = bits 0..6,
+//   r = x - k L with L = ln2/2^14, |r| < 2^-15.52,
+// the two powers of two from tables of double_doubles and e^r - 1 from its
+// Taylor polynomial of degree 5.
+//
+// Reduction.  x = xh + xl exactly (xh its top 53 bits, xl its low 11, so
+// xh is a multiple of 2^(e-52) and xl one of 2^(e-63) below 2^(e-52), for
+// x's exponent e <= 13).  k comes from xh alone: |xh 2^14/ln2 - k| <= 1/2 +
+// 2^-23.9, so |xh - k L| < 2^-15.52 and |k| < 2^28.01.  L = C1 + C2 + C3 +
+// C4 (exp_tables.hpp), C1..C3 with 24 bits each: k C1, k C2, k C3 are exact
+// and so are the three differences below, and all of r is exact but for C4.
+//   a = xh - k C1: for |k| >= 1, xh is within (|k| +- 1/2)(1 +- 2^-51.9) L
+//       and C1 <= L (1 - 2^-50) (checked by the generator), so k C1 / 2 <=
+//       xh <= 2 k C1 and the difference is exact (Sterbenz); for k = 0 it is
+//       xh.
+//   b = a - k C2 = xh - k (C1 + C2), below 2^-15.52 + |k| 2^-62 < 2^-15.5:
+//       a multiple of 2^-62 for e >= -10 (2^46.5 units), and for e < -10, k
+//       is 0 (b = xh) or |x| >= L/2 > 2^-16 and b is a multiple of 2^(e-52)
+//       >= 2^-68 (2^52.5 units): exact.
+//   c = xl - k C3: both multiples of 2^-86 once k != 0 (e >= -16), |c| <
+//       2^-39 + 2^-33.99 < 2^(53-86): exact; for k = 0 it is xl.
+//   (rh, rl) = two_sum(b, c), exactly; rl -= k C4: the product and the
+//       difference each rounded by 2^-111, C4's own error times |k| below
+//       2^-114.  r = rh + rl within 2^-109.9, |rh| < 2^-15.52, |rl| < 2^-57.9
+//       (not renormalised: the polynomial takes rl where it matters).
+//
+// Polynomial, absolute errors, p = e^r - 1 = ph + pl:
+//   (sh, sl) = rh^2 exactly, (ph, e1) = rh + sh/2 exactly (fast_two_sum);
+//   tail = sh (rh P + rl/2), P = 1/3! + rh/4! + rh^2/5! (Horner, fma): the
+//       coefficients' rounding and the last fma's, 2^-53.4 each relative to P
+//       (near 1/6), the other roundings 2^-53 each: 2^-51.1 of tail <
+//       2^-49.15, so 2^-100.25;
+//   pl = ((e1 + rl) + (rh rl + sl/2)) + tail: the last addition 2^-103, the
+//       others 2^-111;
+//   left out: r^6/6! e^r (2^-102.6), rh^3 rl/6 and rl^2/2 (below 2^-107).
+// So |p - (ph + pl)| < 2^-99.8; |ph + pl| < 2^-15.5, |pl| < 2^-49.
+//
+// Result, relative: T = 2^(i/128) 2^(j/2^14) = multiply(T1, T2), the tables
+// 2^-106 each and the product 4u^2 (double_double.hpp): 2^-103.4.  T (1 + p)
+// = Th + Th ph + (Th pl + Tl ph) + Tl: Th ph exactly (two_product), the
+// cross terms in one fma (2^-101), Tl pl left out (2^-101), the low sums
+// rounded by 2^-101 + 2^-104 + 2^-105, then renormalised exactly.  In all,
+// under 2^-98.45 relative (1 + p above 1 - 2^-15.5 changes nothing visible);
+// the bound says 2^-97.
+constexpr int exp_fast_fma_bound_bits = 97;
+
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x) {
+  using namespace exp_detail;
+  const double_double v = significand_value(x.significand);
+  const double scale =
+      double_format::from_bits((u64{x.negative} << 63) | (static_cast<u64>(x.exponent + 1023) << 52));
+  const double xh = v.hi * scale, xl = v.lo * scale;
+  // round to nearest integer by the addition of 1.5 * 2^52
+  const double kd = (xh * inverse_ln2_step + 0x1.8p52) - 0x1.8p52;
+  const auto k = static_cast<std::int64_t>(kd);
+  const double b = (xh - kd * ln2_step_parts[0]) - kd * ln2_step_parts[1];
+  const double c = xl - kd * ln2_step_parts[2];
+  double_double r = two_sum(b, c);
+  r.lo -= kd * ln2_step_parts[3];
+
+  const double_double square = two_product(r.hi, r.hi);
+  const double_double head = fast_two_sum(r.hi, 0.5 * square.hi);
+  const double series = __builtin_fma(__builtin_fma(inverse_factorials[2], r.hi, inverse_factorials[1]), r.hi,
+                                      inverse_factorials[0]);
+  const double tail = square.hi * __builtin_fma(r.hi, series, 0.5 * r.lo);
+  const double p_lo = ((head.lo + r.lo) + __builtin_fma(r.hi, r.lo, 0.5 * square.lo)) + tail;
+
+  const double_double power = multiply(exp2_128ths[(k >> 7) & 127], exp2_16384ths[k & 127]);
+  const double_double product = two_product(power.hi, head.hi);
+  const double cross = __builtin_fma(power.hi, p_lo, power.lo * head.hi);
+  const double_double sum = fast_two_sum(power.hi, product.hi);
+  const double_double result = fast_two_sum(sum.hi, sum.lo + (power.lo + (product.lo + cross)));
+  return approximation_of(result, static_cast<int>(k >> 14), exp_fast_fma_bound_bits, false);
+}
+
 // Accurate path: x in units of 2^-240 is exact (shift >= 111).
 NELTA_ELEMENTARY_COLD approximation<u256> accurate(const binary80& x) {
   return exp_fixed_accurate({x.negative, u256{{x.significand, 0, 0, 0}} << (x.exponent + 177)});
 }
 
+NELTA_ELEMENTARY_COLD long double exp_accurate_rounded(const binary80& x) {
+  // e^x is never a midpoint for x != 0 (Lindemann), and the published worst
+  // cases are decided far sooner than the bound allows.
+  return round_accurate<long_double_format>(accurate(x));
+}
+
+// Either fast path rounded, and the accurate one where that cannot decide.
+// The double-double one is compiled for FMA: called, not inlined, from
+// functions that are not, with x's fields in registers (a binary80 passed
+// whole goes through the stack, and its reload waits for the stores).
+NELTA_ELEMENTARY_HOT long double exp_from_integer_path(const binary80& x) {
+  long double result;
+  if (round_nearest<long_double_format>(fast(x), &result)) return result;
+  return exp_accurate_rounded(x);
+}
+__attribute__((noinline)) NELTA_ELEMENTARY_FMA long double exp_from_double_double_path(
+    bool negative, int exponent, u64 significand) {
+  const binary80 x{negative, exponent, significand, encoding::finite};
+  long double result;
+  if (round_nearest<long_double_format>(fast_fma(x), &result)) return result;
+  return exp_accurate_rounded(x);
+}
+
 }  // namespace
 
 approximation<u128> exp_fast(const binary80& x) { return fast(x); }
+NELTA_ELEMENTARY_FMA approximation<u128> exp_fast_fma(const binary80& x) { return fast_fma(x); }
 approximation<u256> exp_accurate(const binary80& x) { return accurate(x); }
 
 // e^x for a finite x, from the range tests on.
-NELTA_ELEMENTARY_HOT long double exp_finite(const binary80& b) {
+NELTA_ELEMENTARY_HOT long double exp_finite(const binary80& b, fast_path path) {
   // |x| < 2^-66: e^x is within 2^-65.9 of 1, closer than the midpoints
   // 1 - 2^-65 and 1 + 2^-64 on either side.  Subnormal x land here.
   if (b.exponent < -66) return 1.0L;
@@ -52,14 +161,14 @@ NELTA_ELEMENTARY_HOT long double exp_finite(const binary80& b) {
     if (b.negative && (b.exponent > 13 || b.significand >= 0xb220000000000000u))  // 11400
       return 0.0L;
   }
-  long double result;
-  if (round_nearest<long_double_format>(fast(b), &result)) return result;
-  // e^x is never a midpoint for x != 0 (Lindemann), and the published worst
-  // cases are decided far sooner than the bound allows.
-  return round_accurate<long_double_format>(accurate(b));
+  if (path == fast_path::double_double)
+    return exp_from_double_double_path(b.negative, b.exponent, b.significand);
+  return exp_from_integer_path(b);
 }
 
-long double exp(long double x) {
+// e^x whole: inlined into exp and exp_on, so that x is decoded where the
+// caller left it.
+NELTA_ELEMENTARY_HOT long double exp_with(fast_path path, long double x) {
   const binary80 b = decode(x);
   if (b.kind != encoding::finite) {
     switch (b.kind) {
@@ -73,8 +182,11 @@ long double exp(long double x) {
         return invalid_operand(x);
     }
   }
-  return exp_finite(b);
+  return exp_finite(b, path);
 }
+
+long double exp_on(fast_path path, long double x) { return exp_with(path, x); }
+long double exp(long double x) { return exp_with(which_fast_path(), x); }
 
 }  // namespace elementary
 
@@ -82,7 +194,8 @@ long double exp(long double x) {
 // What the library calls (nelta/math/tools/elementary.hpp).
 long double tools::exp(long double x) { return elementary::exp(x); }
 long double tools::exp_of_fields(bool negative, int exponent, std::uint64_t significand) {
-  return elementary::exp_finite({negative, exponent, significand, elementary::encoding::finite});
+  return elementary::exp_finite({negative, exponent, significand, elementary::encoding::finite},
+                                elementary::which_fast_path());
 }
 #endif
 

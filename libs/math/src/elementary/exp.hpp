@@ -5,6 +5,7 @@
 #ifndef NELTA_MATH_ELEMENTARY_EXP_HPP
 #define NELTA_MATH_ELEMENTARY_EXP_HPP
 
+#include "double_double.hpp"
 #include "fixed_point.hpp"
 
 namespace nelta {
@@ -12,11 +13,16 @@ namespace math {
 namespace elementary {
 
 long double exp(long double x);
+// The same with the given fast path; fast_path::double_double only where
+// which_fast_path() gives it.
+long double exp_on(fast_path path, long double x);
 
-// Its two approximations of e^x, for a finite x with |x| >= 2^-66 short of
-// the overflow and underflow thresholds (|x| < 11400): the fast one within
-// 2^-112 relative, the accurate one within 2^-232.
+// Its approximations of e^x, for a finite x with |x| >= 2^-66 short of the
+// overflow and underflow thresholds (|x| < 11400): the integer fast one
+// within 2^-112 relative, the double-double one (FMA) within 2^-97, the
+// accurate one within 2^-232.
 approximation<u128> exp_fast(const binary80& x);
+NELTA_ELEMENTARY_FMA approximation<u128> exp_fast_fma(const binary80& x);
 approximation<u256> exp_accurate(const binary80& x);
 
 }  // namespace elementary

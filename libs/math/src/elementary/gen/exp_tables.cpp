@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Prints exp_tables.hpp, the constants and tables of exp_kernel.hpp,
-// computed with MPFR at 1024 bits and rounded once (to nearest unless the
-// name says floor).  The test elementary_tables_regenerated builds it and
-// compares its output with the header.
+// Prints exp_tables.hpp, the constants and tables of exp_kernel.hpp and of
+// exp.cpp's double-double fast path, computed with MPFR at 1024 bits and
+// rounded once (to nearest unless the name says floor or cut).  The test
+// elementary_tables_regenerated builds it and compares its output with the
+// header.
 //
-// Each value is an unsigned integer N standing for N * 2^-f, printed as
-// 64-bit limbs, least significant first.
+// The integer values are unsigned integers N standing for N * 2^-f, printed
+// as 64-bit limbs, least significant first; the doubles are printed exactly,
+// in hexadecimal.
 #include <gmp.h>
 #include <mpfr.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -73,18 +76,109 @@ unsigned long inverse(unsigned long n) {
   return r;
 }
 
-// 2^(i / 2^shift) for i = 0..count-1, in units of 2^-127, one entry a line.
-void print_powers(const char* name, int count, int shift) {
+// v as the double nearest to it, "%a".
+std::string hex(mpfr_srcptr v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%a", mpfr_get_d(v, MPFR_RNDN));
+  return text;
+}
+
+// v as a double_double: hi the double nearest to v, lo the one nearest to
+// v - hi, "{hi, lo}".
+std::string pair(mpfr_srcptr v) {
+  mpfr_t rest;
+  mpfr_init2(rest, precision);
+  const double hi = mpfr_get_d(v, MPFR_RNDN);
+  mpfr_sub_d(rest, v, hi, MPFR_RNDN);
+  char text[96];
+  std::snprintf(text, sizeof text, "{%a, %a}", hi, mpfr_get_d(rest, MPFR_RNDN));
+  mpfr_clear(rest);
+  return text;
+}
+
+// 128-bit fixed point in units of 2^-127, "{low, high}".
+std::string limbs(mpfr_srcptr v) { return fixed(v, 127, 2, false); }
+
+// 2^(i / 2^shift) for i = 0..count-1, each as entry() prints it, one a line.
+void print_powers(const char* type, const char* name, int count, int shift,
+                  std::string (*entry)(mpfr_srcptr)) {
   mpfr_t v;
   mpfr_init2(v, precision);
-  std::printf("inline constexpr limbs2 %s[%d] = {\n", name, count);
+  std::printf("inline constexpr %s %s[%d] = {\n", type, name, count);
   for (int i = 0; i < count; ++i) {
     mpfr_set_si_2exp(v, i, -shift, MPFR_RNDN);
     mpfr_exp2(v, v, MPFR_RNDN);
-    std::printf("    %s,\n", fixed(v, 127, 2, false).c_str());
+    std::printf("    %s,\n", entry(v).c_str());
   }
   std::printf("};\n");
   mpfr_clear(v);
+}
+
+// The double-double fast path (exp.cpp): the step ln2/2^14 cut at fixed
+// binary places, its inverse, the Taylor coefficients and the two tables.
+void print_double_double_path(mpfr_srcptr ln2) {
+  mpfr_t step, part, sum, rest, v;
+  mpfr_inits2(precision, step, part, sum, rest, v, static_cast<mpfr_ptr>(nullptr));
+  mpfr_div_2si(step, ln2, 14, MPFR_RNDN);
+  // floor(L * 2^f) * 2^-f for f = 38, 62, 86, each part the difference.
+  std::string parts;
+  mpfr_set_ui(sum, 0, MPFR_RNDN);
+  for (int place = 38; place <= 86; place += 24) {
+    mpfr_mul_2si(part, step, place, MPFR_RNDN);
+    mpfr_floor(part, part);
+    mpfr_div_2si(part, part, place, MPFR_RNDN);
+    mpfr_sub(v, part, sum, MPFR_RNDN);
+    parts += hex(v) + ", ";
+    mpfr_set(sum, part, MPFR_RNDN);
+    if (place == 38) {
+      // The first part must stay below L (1 - 2^-50) for xh - k C1 to be
+      // exact (Sterbenz) when k = +-1.
+      mpfr_sub(rest, step, part, MPFR_RNDN);
+      mpfr_div(rest, rest, step, MPFR_RNDN);
+      if (mpfr_cmp_ui_2exp(rest, 1, -50) < 0) {
+        std::fprintf(stderr, "exp_tables: ln2/2^14 cut at 2^-38 is within 2^-50 of it\n");
+        std::exit(1);
+      }
+    }
+  }
+  mpfr_sub(rest, step, sum, MPFR_RNDN);
+  parts += hex(rest);
+  const double last = mpfr_get_d(rest, MPFR_RNDN);
+  mpfr_sub_d(rest, rest, last, MPFR_RNDN);
+  mpfr_abs(rest, rest, MPFR_RNDN);
+  const double last_error = mpfr_get_d(rest, MPFR_RNDN);
+  mpfr_ui_div(v, 1, step, MPFR_RNDN);
+  std::printf(
+      "// The double-double fast path (exp.cpp).\n"
+      "//\n"
+      "// 2^14/ln2, rounded to a double: the first guess of k.\n"
+      "inline constexpr double inverse_ln2_step = %s;\n"
+      "\n"
+      "// L = ln2/2^14 as C1 + C2 + C3 + C4: C1, C2, C3 = L cut at the binary\n"
+      "// places 2^-38, 2^-62, 2^-86 (24 bits each, so that k C is exact for every\n"
+      "// |k| < 2^29), C4 the rest rounded to nearest, within 2^%.2f of it.\n"
+      "inline constexpr double ln2_step_parts[4] = {\n"
+      "    %s};\n"
+      "\n",
+      hex(v).c_str(), std::log2(last_error), parts.c_str());
+  std::string factorials;
+  for (unsigned long n : {6ul, 24ul, 120ul}) {
+    mpfr_set_ui(v, 1, MPFR_RNDN);
+    mpfr_div_ui(v, v, n, MPFR_RNDN);
+    factorials += hex(v) + (n < 120 ? ", " : "");
+  }
+  std::printf(
+      "// The Taylor coefficients 1/3!, 1/4!, 1/5! of e^r, rounded to nearest.\n"
+      "inline constexpr double inverse_factorials[3] = {\n"
+      "    %s};\n"
+      "\n"
+      "// 2^(i/128) and 2^(j/2^14) for i, j = 0..127 (values in [1, 2)), each as\n"
+      "// the double nearest to it and the double nearest to the rest: within\n"
+      "// 2^-106 relative.\n",
+      factorials.c_str());
+  print_powers("double_double", "exp2_128ths", 128, 7, pair);
+  print_powers("double_double", "exp2_16384ths", 128, 14, pair);
+  mpfr_clears(step, part, sum, rest, v, static_cast<mpfr_ptr>(nullptr));
 }
 
 }  // namespace
@@ -101,13 +195,15 @@ int main() {
       "//\n"
       "// The constants and tables of the exp kernel (exp_kernel.hpp), computed\n"
       "// with MPFR at 1024 bits and rounded once, to nearest unless said floor.\n"
-      "// Each is an unsigned integer N standing for N * 2^-f, in 64-bit limbs,\n"
-      "// least significant first.\n"
+      "// The integer path's are unsigned integers N standing for N * 2^-f, in\n"
+      "// 64-bit limbs, least significant first; the double-double path's are\n"
+      "// doubles, printed exactly.\n"
       "#ifndef NELTA_MATH_ELEMENTARY_EXP_TABLES_HPP\n"
       "#define NELTA_MATH_ELEMENTARY_EXP_TABLES_HPP\n"
       "\n"
       "#include <cstdint>\n"
       "\n"
+      "#include \"double_double.hpp\"\n"
       "#include \"fixed_point.hpp\"\n"
       "\n"
       "namespace nelta {\n"
@@ -158,8 +254,10 @@ int main() {
       "// 2^(i/256) for i = 0..255, and 2^(j/2^17) for j = 0..511, in units of\n"
       "// 2^-127 (values in [1, 2)), each rounded to nearest: error at most 2^-128,\n"
       "// relative.\n");
-  print_powers("exp2_coarse", 256, 8);
-  print_powers("exp2_fine", 512, 17);
+  print_powers("limbs2", "exp2_coarse", 256, 8, limbs);
+  print_powers("limbs2", "exp2_fine", 512, 17, limbs);
+  std::printf("\n");
+  print_double_double_path(ln2);
   std::printf(
       "\n"
       "}  // namespace exp_detail\n"
