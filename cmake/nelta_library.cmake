@@ -58,11 +58,14 @@ function(nelta_library_settings target)
   # libc.so.6 and libm.so.6 the library needs to itself.
   # No library it does not use: clang++ would otherwise record libstdc++.so.6,
   # of which the library needs nothing and which a musl system lacks.
-  if(type STREQUAL SHARED_LIBRARY)
+  # Both, and the version script, are GNU ld's: Apple's linker has neither
+  # (nor libgcc), and there hidden visibility alone keeps the exports to the
+  # library's own.
+  if(type STREQUAL SHARED_LIBRARY AND NOT APPLE)
     target_link_options(${target} PRIVATE -static-libgcc "LINKER:--as-needed")
   endif()
   target_link_options(${target} PRIVATE -fno-fast-math -fno-unsafe-math-optimizations)
-  if(arg_VERSION_SCRIPT AND type STREQUAL SHARED_LIBRARY)
+  if(arg_VERSION_SCRIPT AND type STREQUAL SHARED_LIBRARY AND NOT APPLE)
     target_link_options(${target} PRIVATE "LINKER:--version-script=${arg_VERSION_SCRIPT}")
     set_target_properties(${target} PROPERTIES LINK_DEPENDS ${arg_VERSION_SCRIPT})
   endif()
