@@ -357,15 +357,26 @@ void check_logarithm(bool one_plus) {
 TEST(ElementaryAudit, LogEveryRange) { check_logarithm(false); }
 TEST(ElementaryAudit, Log1pEveryRange) { check_logarithm(true); }
 
-TEST(ElementaryAudit, Log1pDoubleEveryRange) {
+// The fast paths this CPU and environment can take: the integer one, and
+// the double-double one where the CPU has FMA.
+std::vector<el::fast_path> fast_paths() {
+  if (el::which_fast_path() == el::fast_path::double_double) return {el::fast_path::integer, el::fast_path::double_double};
+  return {el::fast_path::integer};
+}
+const char* path_name(el::fast_path path) { return path == el::fast_path::integer ? "integer" : "FMA"; }
+
+class Log1pDoubleOnPath : public ::testing::TestWithParam<el::fast_path> {};
+
+TEST_P(Log1pDoubleOnPath, EveryRange) {
   const long n = samples();
   generator g{0x4567};
   auto check = [&](const char* name, long count, const std::function<double(long)>& argument) {
-    family fam(name);
+    const std::string path_family = std::string(name) + ", " + path_name(GetParam()) + " path";
+    family fam(path_family.c_str());
     for (long i = 0; i < count; ++i) {
       const double x = argument(i);
       family::arm();
-      const double got = el::log1p(x);
+      const double got = el::log1p_on(GetParam(), x);
       const double want = oracle<double>(mpfr_log1p, x);
       char what[128];
       std::snprintf(what, sizeof what, "%a gives %a, MPFR %a", x, got, want);
@@ -402,6 +413,10 @@ TEST(ElementaryAudit, Log1pDoubleEveryRange) {
   check("log1p double cuts and special values", static_cast<long>(arguments.size()),
         [&](long i) { return arguments[static_cast<size_t>(i)]; });
 }
+INSTANTIATE_TEST_SUITE_P(ElementaryAudit, Log1pDoubleOnPath, ::testing::ValuesIn(fast_paths()),
+                         [](const ::testing::TestParamInfo<el::fast_path>& info) {
+                           return std::string(path_name(info.param)) + "Path";
+                         });
 
 void check_pow(const char* name, long n, const std::function<void(long double*, long double*)>& arguments) {
   family fam(name);
@@ -685,6 +700,20 @@ double share_of_bound(const el::approximation<M>& a, const std::function<void(mp
   return share;
 }
 
+// |hi + lo - ln(1 + x)| / err for rung 1's estimate of the double ln(1 + x).
+double share_of_bound(const el::log1p_double_estimate& f, double x) {
+  mpfr_t exact, v;
+  mpfr_inits2(700, exact, v, nullptr);
+  mpfr_set_d(exact, x, MPFR_RNDN);
+  mpfr_log1p(exact, exact, MPFR_RNDN);
+  mpfr_set_d(v, f.hi, MPFR_RNDN);
+  mpfr_add_d(v, v, f.lo, MPFR_RNDN);  // exact at 700 bits
+  mpfr_sub(v, v, exact, MPFR_RNDN);
+  const double share = std::fabs(mpfr_get_d(v, MPFR_RNDN)) / f.err;
+  mpfr_clears(exact, v, nullptr);
+  return share;
+}
+
 class bound_family {
  public:
   explicit bound_family(const char* name) : name_(name) {}
@@ -707,7 +736,8 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
   generator g{0xb0d};
   bound_family exp_fast("exp fast"), exp_fast_fma("exp fast, FMA"), exp_accurate("exp accurate"), log_fast("log fast"),
       log_accurate("log accurate"), log1p_fast("log1p fast"), log1p_accurate("log1p accurate"),
-      log1p_double("log1p double, shorter path"), sin_fast("sin fast"), sin_accurate("sin accurate"),
+      log1p_double("log1p double, shorter path"), log1p_double_rung1("log1p double, rung 1"),
+      log1p_double_fma("log1p double, rung 1 by FMA"), sin_fast("sin fast"), sin_accurate("sin accurate"),
       pow_fast("pow fast"), pow_accurate("pow accurate");
   for (long i = 0; i < n; ++i) {
     // e^x for 2^-66 <= |x| < 11356.
@@ -748,6 +778,11 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
                                           mpfr_log1p(r, r, MPFR_RNDN);
                                         }),
                          d);
+      }
+      if (d > -1 && std::fabs(d) >= 0x1p-54 && std::fabs(d) < 0x1p1000) {
+        log1p_double_rung1.add(share_of_bound(el::log1p_double_fast(d), d), d);
+        if (el::which_fast_path() == el::fast_path::double_double)
+          log1p_double_fma.add(share_of_bound(el::log1p_double_fast_fma(d), d), d);
       }
     }
     // sin x, direct and reduced, and where the reduction cancels most.

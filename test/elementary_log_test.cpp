@@ -354,11 +354,12 @@ std::vector<double> log1p_double_fast_arguments(long n, std::uint64_t seed) {
   return xs;
 }
 
-// ln(1 + x) = hi + lo within err, against MPFR at 1024 bits.
-TEST(Log1pDouble, FastPathWithinItsBound) {
+// ln(1 + x) = hi + lo within err, against MPFR at 1024 bits, rung 1 in
+// double arithmetic and, where the CPU has it, by FMA.
+void expect_within_bound(own::log1p_double_estimate (*estimate)(double)) {
   double worst = 0;
   for (double x : log1p_double_fast_arguments(nelta_test::elementary_samples(200000), 13)) {
-    const own::log1p_double_estimate f = own::log1p_double_fast(x);
+    const own::log1p_double_estimate f = estimate(x);
     high_precision value, approx;
     exact_log(value, x, true);
     mpfr_set_d(approx.v, f.hi, MPFR_RNDN);
@@ -368,7 +369,13 @@ TEST(Log1pDouble, FastPathWithinItsBound) {
     worst = std::max(worst, used);
     ASSERT_LE(used, 1.0) << "log1p(" << hex(x) << ") = " << hex(f.hi) << " + " << hex(f.lo);
   }
-  RecordProperty("largest_share_of_bound", std::to_string(worst));
+  ::testing::Test::RecordProperty("largest_share_of_bound", std::to_string(worst));
+}
+
+TEST(Log1pDouble, FastPathWithinItsBound) { expect_within_bound(own::log1p_double_fast); }
+TEST(Log1pDouble, FmaFastPathWithinItsBound) {
+  if (own::which_fast_path() != own::fast_path::double_double) GTEST_SKIP() << "no FMA, or not the default SSE environment";
+  expect_within_bound(own::log1p_double_fast_fma);
 }
 
 // The fast path, wherever its rounding test lets it answer, gives the integer

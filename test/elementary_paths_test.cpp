@@ -6,9 +6,13 @@
 // bound too small to send a hard case to the accurate path).
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "double_double.hpp"
 #include "elementary_samples.hpp"
 #include "exp.hpp"
+#include "log.hpp"
 #include "splitmix64.hpp"
 
 namespace {
@@ -87,6 +92,73 @@ TEST(ElementaryPaths, ExpSameBitsOnEveryPath) {
   const std::vector<long double> cases = hard_cases(NELTA_TEST_DATA_DIR "/expl_nearest.wc");
   compare_paths("exp, hard cases", el::exp_on, static_cast<long>(cases.size()),
                 [&](long i) { return cases[static_cast<size_t>(i)]; });
+}
+
+// The arguments of `name` in test/data/log_hard_cases.txt.
+std::vector<long double> log_hard_cases(const std::string& name) {
+  std::ifstream in(NELTA_TEST_DATA_DIR "/log_hard_cases.txt");
+  EXPECT_TRUE(in) << "cannot open " NELTA_TEST_DATA_DIR "/log_hard_cases.txt";
+  std::vector<long double> xs;
+  std::string line, function, x;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream(line) >> function >> x;
+    if (function == name) xs.push_back(std::strtold(x.c_str(), nullptr));
+  }
+  EXPECT_FALSE(xs.empty()) << "no case of " << name << " in log_hard_cases.txt";
+  return xs;
+}
+
+// The double ln(1 + x): random bit patterns, log-uniform magnitudes of
+// either sign over the series (below 2^-30) and the table, the bench's
+// [-0.9, 100], x next to -1, and 1 + x next to a bin edge of the table's
+// reduction (m = 1 + i/128, the fold near sqrt 2) or to a power of two, at
+// any exponent; then the hard cases.
+TEST(ElementaryPaths, Log1pDoubleSameBitsOnEveryPath) {
+  SKIP_WITHOUT_FMA();
+  splitmix64 g(0x1d0b);
+  std::vector<double> xs;
+  for (long double x : log_hard_cases("log1p-double")) xs.push_back(static_cast<double>(x));
+  const long n = nelta_test::elementary_samples(1200000);
+  while (static_cast<long>(xs.size()) < n) {
+    const double sign = (g.next() & 1) != 0 ? -1 : 1;
+    const double unit = 1.0 + static_cast<double>(g.next() >> 12) * 0x1p-52;
+    double x;
+    switch (xs.size() % 6) {
+      case 0:
+        x = nelta_test::from_bits(g.next());
+        break;
+      case 1:  // 2^-60 <= |x| < 2^-28: the series, rung 0 and the cut at 2^-30
+        x = sign * std::ldexp(unit, -28 - static_cast<int>(g.next() % 32));
+        break;
+      case 2:  // 2^-30 <= |x| < 2^1024
+        x = sign * std::ldexp(unit, static_cast<int>(g.next() % 1054) - 30);
+        break;
+      case 3:
+        x = -0.9 + 100.9 * static_cast<double>(g.next() >> 11) * 0x1p-53;
+        break;
+      case 4:
+        x = -1.0 + std::ldexp(static_cast<double>(g.next() >> 11), -53 - static_cast<int>(g.next() % 54));
+        break;
+      default: {  // 1 + x = 2^e (1 + i/128) +- a few ulps, 1 + x exact or not
+        const int e = static_cast<int>(g.next() % 80) - 40;
+        double t = std::ldexp(1.0 + static_cast<double>(g.next() % 129) / 128, e);
+        for (int s = static_cast<int>(g.next() % 9) - 4; s != 0; s += s > 0 ? -1 : 1)
+          t = std::nextafter(t, s > 0 ? DBL_MAX : 0.0);
+        x = t - 1.0;
+        if ((g.next() & 1) != 0) x = std::nextafter(x, sign * DBL_MAX);
+      }
+    }
+    if (x > -1) xs.push_back(x);
+  }
+  long differences = 0;
+  for (double x : xs) {
+    const double integer = el::log1p_on(el::fast_path::integer, x);
+    const double fma = el::log1p_on(el::fast_path::double_double, x);
+    if (nelta_test::bits_of(integer) != nelta_test::bits_of(fma) && differences++ < 10)
+      ADD_FAILURE() << "log1p(" << hex(x) << "): integer path " << hex(integer) << ", double-double path " << hex(fma);
+  }
+  EXPECT_EQ(differences, 0) << "log1p double: " << differences << " of " << xs.size() << " differ";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #ifndef NELTA_MATH_ELEMENTARY_LOG_HPP
 #define NELTA_MATH_ELEMENTARY_LOG_HPP
 
+#include "double_double.hpp"
 #include "fixed_point.hpp"
 
 namespace nelta {
@@ -27,6 +28,11 @@ struct log1p_double_estimate {
 };
 log1p_double_estimate log1p_double_fast(double x);
 approximation<u128> log1p_double_integer_fast(double x);
+// Rung 1 by FMA, the same estimate for the same x, on a CPU with FMA and in
+// the SSE default environment; and the whole double ln(1 + x) with either
+// fast path (double_double only where which_fast_path() allows it).
+log1p_double_estimate log1p_double_fast_fma(double x);
+double log1p_on(fast_path path, double x);
 
 }  // namespace elementary
 }  // namespace math

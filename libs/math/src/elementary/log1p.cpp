@@ -22,20 +22,28 @@
 //   0     x itself                 |x| < 2^-54           exact rounding    never
 //   1     double-double series     2^-54 <= |x| < 2^-30  2^-100            0 in 4 * 10^6
 //         double-double table      2^-30 <= |x| < 2^1000 2^-64.41          1 in 1,900
+//   1     (FMA) the series         2^-54 <= |x| < 2^-30  2^-91, and h      1 in 16,000
+//         (FMA) the table          2^-30 <= |x| < 2^1000 2^-65.41          1 in 3,700
 //   2     64-bit y - y^2 Q(y)      every x               2^-76             1 in 8,400 reached
 //   3     log1p_fast (128 bits)    every x               2^-113.8          none seen
 //   4     log1p_accurate (256)     every x               2^-237            none seen
 // Rungs 1 and 2 need rounding to nearest (their double arithmetic assumes
 // it); in another mode the call goes from rung 0 to rung 3, integers only.
+// On a CPU with FMA, in the SSE default environment (which_fast_path()),
+// rung 1 is the FMA one, with exact products in place of Veltkamp's splits;
+// the series' answer there is h = x - x^2/2 rounded once, or nothing (the
+// cube carried it over a midpoint).
 // Rung 0: for a normal 0 < x < 2^-54, x - x^2/2 < ln(1 + x) < x lies within
 // 2^-55 x of x, inside half the ulp below x (at least 2^-54 x), and for
 // -2^-54 < x < 0 ln(1 + x) is within 2^-54.9 |x| beyond x, inside half the
 // ulp above |x| (at least 2^-53.0 |x|); subnormals are smaller still.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
 
+#include "double_double.hpp"
 #include "log.hpp"
 #include "log1p_double_tables.hpp"
 #include "log_kernel.hpp"
@@ -56,12 +64,9 @@ NELTA_ELEMENTARY_HOT exact_sum one_plus(double x) {
   return {t, x <= 1 ? x - (t - 1.0) : 1.0 - (t - x)};
 }
 
-// r^2 = high + low exactly (Veltkamp's split of r into 26 + 27 bits,
-// Dekker's product), and r - high/2 = head + tail exactly (Fast2Sum, for
-// |r| <= 2^-7 so that |high/2| <= 2^-8 |r|).
-struct double_double {
-  double high, low;
-};
+// r^2 = hi + lo exactly (Veltkamp's split of r into 26 + 27 bits,
+// Dekker's product), and r - hi/2 = head + tail exactly (Fast2Sum, for
+// |r| <= 2^-7 so that |hi/2| <= 2^-8 |r|).
 NELTA_ELEMENTARY_HOT double_double exact_square(double r) {
   const double split = r * 134217729.0;  // 2^27 + 1
   const double r_h = split - (split - r);
@@ -70,7 +75,7 @@ NELTA_ELEMENTARY_HOT double_double exact_square(double r) {
   return {high, ((r_h * r_h - high) + 2.0 * r_h * r_l) + r_l * r_l};
 }
 NELTA_ELEMENTARY_HOT double_double minus_half_square(double r, const double_double& square) {
-  const double half = -0.5 * square.high;
+  const double half = -0.5 * square.hi;
   const double head = r + half;
   return {head, half - (head - r)};
 }
@@ -91,9 +96,9 @@ NELTA_ELEMENTARY_HOT double_double minus_half_square(double r, const double_doub
 NELTA_ELEMENTARY_HOT log1p_double_estimate series_estimate(double x) {
   const double_double sq = exact_square(x);
   const double_double h = minus_half_square(x, sq);
-  const double cube = (x * sq.high) * (0x1.5555555555555p-2 - 0.25 * x);
-  const double lo = h.low + (-0.5 * sq.low + cube);
-  return {h.high, lo, 0x1p-100 * (h.high < 0 ? -h.high : h.high)};
+  const double cube = (x * sq.hi) * (log1p_double_tables::series[0] + log1p_double_tables::series[1] * x);
+  const double lo = h.lo + (-0.5 * sq.lo + cube);
+  return {h.hi, lo, 0x1p-100 * (h.hi < 0 ? -h.hi : h.hi)};
 }
 
 // Rung 1, for 2^-30 <= |x| < 2^1000 and rounding to nearest: the table.
@@ -157,16 +162,15 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
   const double eps = r_l + c * d_scaled;
   // r_h^2 = sq_h + sq_l and r_h - r_h^2 / 2 = h + h_l, exactly
   const double_double square = exact_square(r_h);
-  const double sq_h = square.high, sq_l = square.low;
+  const double sq_h = square.hi, sq_l = square.lo;
   const double_double head = minus_half_square(r_h, square);
-  const double h = head.high, h_l = head.low;
+  const double h = head.hi, h_l = head.lo;
   // P(r) = 1/3 - r/4 + r^2/5 - ... - r^7/10, Taylor's coefficients in
   // double, by Estrin's scheme on r^2 = sq_h and r^4 (short dependences)
   const double sq2 = sq_h * sq_h;
-  const double poly = (0x1.5555555555555p-2 + r_h * -0x1p-2) +
-                      sq_h * (0x1.999999999999ap-3 + r_h * -0x1.5555555555555p-3) +
-                      sq2 * ((0x1.2492492492492p-3 + r_h * -0x1p-3) +
-                             sq_h * (0x1.c71c71c71c71cp-4 + r_h * -0x1.999999999999ap-4));
+  const double* a = log1p_double_tables::series;
+  const double poly = (a[0] + r_h * a[1]) + sq_h * (a[2] + r_h * a[3]) +
+                      sq2 * ((a[4] + r_h * a[5]) + sq_h * (a[6] + r_h * a[7]));
   // the tail of log1p(r); the grouping is deliberate, smallest terms first
   const double cube = r_h * sq_h;
   const double tail = h_l + ((eps * ((1.0 - r_h) + (sq_h - cube)) - 0.5 * sq_l) + cube * poly);
@@ -179,6 +183,100 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
   // not renormalised: the rounding test takes s_h + lo as it is
   const double lo = s_l + (tail + (a_l + (e * log1p_double_tables::ln2_tail + entry.tail)));
   return {s_h, lo, 0x1.8p-65 * (s_h < 0 ? -s_h : s_h)};
+}
+
+// Rung 1 with FMA, for 2^-54 <= |x| < 2^-30: the same series, with x^2/2
+// exact inside an fma.  h = x - x^2/2 rounded once, and x - x^2/2 - h
+// rounded (x - h is exact, h within a factor 2 of x); the cube is added to
+// it in one more fma.  Error, relative to |x| (|ln(1 + x)| >= |x| (1 - 2^-31)):
+//   series cut after x^3:                          |x|^3 / 4       2^-92
+//   x - x^2/2 - h rounded (at most ulp(h)/2):      2^-53 2^-53     2^-106
+//   x^3/3 as (x x)(x q0), three roundings and q0's 2^-54 relative,
+//     of at most 2^-61.58 |x|:                     3.5 2^-53       2^-112
+//   the fma that adds it, at most 2^-52.9 |x|:                     2^-105.9
+// so h + lo is within 2^-91.99 |x|; the test's lo +- err rounds within
+// 2^-53 (|lo| + err) <= 2^-105.9 |x| more, and err = 2^-91 |x| covers both.
+// Nothing underflows: x^2 >= 2^-108 and err >= 2^-145.
+NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate series_estimate_fma(double x) {
+  const double minus_half_x = -0.5 * x;
+  const double h = __builtin_fma(minus_half_x, x, x);
+  const double remainder = __builtin_fma(minus_half_x, x, x - h);
+  const double lo = __builtin_fma(x * x, x * log1p_double_tables::series[0], remainder);
+  return {h, lo, 0x1p-91 * std::fabs(x)};
+}
+
+// Rung 1 with FMA, for 2^-30 <= |x| < 2^1000: the table of rung 1 and the
+// same form, with every product that must be exact done by FMA.
+//
+// 1 + x = t + d (one_plus), t = 2^e y with y as rung 1 has it (the fold at
+// bin 53), and y and d / 2^e both scaled by 2^-e, exactly.  c y = p + p_l
+// exactly (two_product), p - 1 = r exactly (Sterbenz: |p - 1| <= 2^-7), and
+// the true argument of log1p is r + eps, eps = p_l + c d / 2^e rounded once:
+// |eps| <= 2^-51.7, within 2^-104.7.  In the bins of y = 1 with e = 0 (x in
+// [-2^-8, 2^-7)) p_l = 0 and eps = d exactly, so r + eps is x itself.
+//   log1p(r + eps) = r - r^2/2 + r^3 Q(r) + eps (1 - r + r^2 - r^3) - ...,
+// r^2 = sq + sq_l exactly, r - sq/2 = h + h_l exactly (h_l by the fma of
+// r - h, which is exact, and -sq/2), Q (log1p_double_tables::series) by
+// Estrin's scheme, the grouping below chosen so that only its last fma
+// rounds at 1/3.
+//
+// Error, in units of 2^-70 |ln(1 + x)|, with rho = |r| <= 2^-7 and, as in
+// rung 1, |ln(1 + x)| >= rho (1 - 2^-8) where r = x and >= rho / 0.511 and
+// >= 2^-7.01 elsewhere:
+//   Q cut after r^7:                      rho^11 / 11 / (1 - rho)      0.37
+//   q0 = 1/3 rounded (2^-54 relative):    2^-54 rho^2 / 3              1.35
+//   Q's last fma, 2^-55 absolute (Q < 0.34) and the earlier ones
+//     2^-14 below it:                     1.01 * 2^-55 rho^2 / 3 / 0.33 2.76
+//   r^3 as r sq (sq_l left to the tail), one rounding:
+//                                         2^-53 rho^3 / 3 / rho        1.35
+//   the fma of r^3 Q into the tail, at most 2^-22.57, 2^-76:           2.04
+//   h_l + that, at most 2^-22.5, 2^-76:                                2.04
+//   eps's own rounding and that of eps (1 - r + r^2 - r^3), 2^-104.7
+//     each (2^-106 where eps = d), the terms eps r^4 and eps^2 / 2
+//     left out, and -sq_l / 2 added, 2^-53 of 2^-51.6:                 0.3
+//   the two sums into lo, 2^-53 of at most 2^-22.5 and 2^-22.5 +
+//     2^-53 |hi|, against |ln(1 + x)| >= 2^-7.01 (exact where c = 1
+//     and e = 0, where a, its tail and the tables' tails are zeros):   4.8
+//   the tables' tails (e ln2_tail + tail, each within 2^-100 relative) 0.01
+// total 15.1 units, under 2^-66.08.  The sums with e ln2_head and -ln c are
+// exact (Fast2Sum, as in rung 1), so |hi + lo - ln(1 + x)| < 2^-66.08
+// |ln(1 + x)|, with |lo| <= 2^-15.4 |hi|; the test's lo +- err rounds within
+// 2^-53 |lo| <= 2^-68.4 |hi| more, and err = 1.5 * 2^-66 |hi| = 2^-65.41 |hi|
+// covers both (2^-66.08 + 2^-68.4 < 2^-65.8).
+NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate table_estimate_fma(double x) {
+  const exact_sum s = one_plus(x);
+  const u64 t_bits = double_format::to_bits(s.t);
+  const int i = static_cast<int>((t_bits >> 45) & 127);
+  const int e = static_cast<int>(t_bits >> 52) - 1023 + (i >= 53);  // -53 <= e <= 1000
+  const double scale = double_format::from_bits(static_cast<u64>(1023 - e) << 52);
+  const double y = s.t * scale, d_scaled = s.d * scale;  // both exact
+  const log1p_double_tables::reduction_entry& entry = log1p_double_tables::reduction[i];
+  const double_double cy = two_product(entry.c, y);
+  const double r = cy.hi - 1.0;
+  const double eps = __builtin_fma(entry.c, d_scaled, cy.lo);
+  const double_double square = two_product(r, r);
+  const double sq = square.hi;
+  const double h = __builtin_fma(-0.5, sq, r);
+  const double h_l = __builtin_fma(-0.5, sq, r - h);
+  // Q(r) by Estrin's scheme: q0 + r Q1(r), Q1 = q1 + q2 r + ... + q7 r^6
+  const double* q = log1p_double_tables::series;
+  const double sq2 = sq * sq;
+  const double q12 = __builtin_fma(q[2], r, q[1]), q34 = __builtin_fma(q[4], r, q[3]);
+  const double q57 = __builtin_fma(q[7], sq, __builtin_fma(q[6], r, q[5]));
+  const double q1_7 = __builtin_fma(sq2, q57, __builtin_fma(sq, q34, q12));
+  const double poly = __builtin_fma(r, q1_7, q[0]);
+  const double cube = r * sq;
+  // eps / (1 + r) to eps r^3, and -sq_l / 2, then r^3 Q on top
+  const double eps_term = __builtin_fma(eps, (sq - cube) - r, eps);
+  const double tail = h_l + __builtin_fma(cube, poly, __builtin_fma(-0.5, square.lo, eps_term));
+  // e ln 2 - ln c + h + tail
+  const double k = e;
+  const double k_head = k * log1p_double_tables::ln2_head;  // exact
+  const double_double a = fast_two_sum(k_head, entry.head);
+  const double_double sum = fast_two_sum(a.hi, h);
+  // not renormalised: the rounding test takes sum.hi + lo as it is
+  const double lo = sum.lo + (tail + (a.lo + __builtin_fma(k, log1p_double_tables::ln2_tail, entry.tail)));
+  return {sum.hi, lo, 0x1.8p-66 * std::fabs(sum.hi)};
 }
 
 // Rung 2: ln(1 + x) for a double x (also given decoded), to the 2^-76
@@ -288,11 +386,14 @@ approximation<u128> log1p_double_integer_fast(double x) { return integer_estimat
 
 long double log1p(long double x) { return log1p_of<long_double_format>(x, decode(x)); }
 
-// Decoded from its own bits (a round trip through long double would cost
-// a store and a reload of the x87 register), rounded straight to double.
-// The fall-through decodes x again rather than keep its fields across rung
-// 1, whose registers they would take.
-double log1p(double x) {
+namespace {
+
+// The whole double ln(1 + x) with rung 1 in double arithmetic: decoded
+// from its own bits (a round trip through long double would cost a store
+// and a reload of the x87 register), rounded straight to double.  The
+// fall-through decodes x again rather than keep its fields across rung 1,
+// whose registers they would take.
+NELTA_ELEMENTARY_HOT double log1p_without_fma(double x) {
   const binary64 b = decode(x);
   log1p_double_estimate f;
   if (b.exponent >= -30 && b.exponent < 1000 && (!b.negative || b.exponent < 0)) {  // the table
@@ -309,6 +410,39 @@ double log1p(double x) {
   if (below == f.hi + (f.lo + f.err)) return below;
   return log1p_integer_paths(x);
 }
+
+// The same with rung 1 by FMA, in the SSE default environment (which the
+// caller has checked).  The domains are told apart on the bits of |x|:
+// 2^-30 <= |x| < 2^1000 with x > -1 is the table's, |x| < 2^-30 (zeros and
+// subnormals included, NaN not) the series' or x itself; the rest, x <= -1,
+// x >= 2^1000, infinities and NaNs, goes to the integer paths.  Where the
+// series answers, ln(1 + x) rounds to h itself: h + lo rounds to h unless
+// the cube, 2^-8.6 ulp at most, carries it over a midpoint, and those rare
+// calls fall through with the undecided ones.
+NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
+  const u64 magnitude = double_format::to_bits(x) & ~(u64{1} << 63);
+  constexpr u64 two_to_minus_30 = u64{1023 - 30} << 52, two_to_minus_54 = u64{1023 - 54} << 52;
+  if (magnitude - two_to_minus_30 < (u64{1023 + 1000} << 52) - two_to_minus_30 && x > -1.0) {
+    const log1p_double_estimate f = table_estimate_fma(x);
+    if (f.hi + (f.lo - f.err) == f.hi + (f.lo + f.err)) return f.hi + f.lo;
+  } else if (magnitude < two_to_minus_30) {
+    if (magnitude < two_to_minus_54) return x;
+    const log1p_double_estimate f = series_estimate_fma(x);
+    if (f.hi + (f.lo - f.err) == f.hi && f.hi + (f.lo + f.err) == f.hi) return f.hi;
+  }
+  return log1p_integer_paths(x);
+}
+
+}  // namespace
+
+NELTA_ELEMENTARY_FMA log1p_double_estimate log1p_double_fast_fma(double x) {
+  return x > -0x1p-30 && x < 0x1p-30 ? series_estimate_fma(x) : table_estimate_fma(x);
+}
+
+double log1p_on(fast_path path, double x) {
+  return path == fast_path::double_double ? log1p_with_fma(x) : log1p_without_fma(x);
+}
+double log1p(double x) { return log1p_on(which_fast_path(), x); }
 
 double log1p_integer_paths(double x) { return log1p_of<double_format>(x, decode(x)); }
 

@@ -159,6 +159,21 @@ inline constexpr reduction_entry reduction[128] = {
 inline constexpr double ln2_head = 0x1.62e42fefa38p-1;
 inline constexpr double ln2_tail = 0x1.ef35793c7673p-45;
 
+// log1p(r) = r - r^2/2 + r^3 Q(r), Q(r) = 1/3 - r/4 + r^2/5 - ... - r^7/10:
+// Taylor's coefficients of (-1)^k r^k / (k + 3), each rounded to nearest,
+// the largest rounding 2^-54.00 of its coefficient.  For |r| <= 2^-7 the terms
+// left out are within 2^-59.45 of Q.
+inline constexpr double series[8] = {
+    0x1.5555555555555p-2,   // r^0
+    -0x1p-2,                // r^1
+    0x1.999999999999ap-3,   // r^2
+    -0x1.5555555555555p-3,  // r^3
+    0x1.2492492492492p-3,   // r^4
+    -0x1p-3,                // r^5
+    0x1.c71c71c71c71cp-4,   // r^6
+    -0x1.999999999999ap-4,  // r^7
+};
+
 }  // namespace log1p_double_tables
 }  // namespace elementary
 }  // namespace math

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr mpfr_prec_t precision = 1024;
+constexpr int series_terms = 8;
 
 struct number {
   mpfr_t v;
@@ -127,6 +128,37 @@ int main() {
       ln2_rest);
   std::printf("inline constexpr double ln2_head = %a;\n", ln2_head);
   std::printf("inline constexpr double ln2_tail = %a;\n", ln2_tail);
+
+  // The series of both rungs 1: log1p(r) = r - r^2/2 + r^3 Q(r), Q(r) the
+  // sum of (-1)^k r^k / (k + 3), Taylor's coefficients each rounded to
+  // nearest.  Cut after r^7, Q leaves out less than |r|^8 / 11 / (1 - |r|)
+  // for |r| <= 2^-7, and the largest rounding of a coefficient, relative to
+  // it, is that of 1/3.
+  std::vector<std::string> coefficients, powers;
+  double largest_rounding = 0;
+  for (int k = 0; k < series_terms; ++k) {
+    number exact;
+    mpfr_set_si(exact.v, k % 2 == 0 ? 1 : -1, MPFR_RNDN);
+    mpfr_div_si(exact.v, exact.v, k + 3, MPFR_RNDN);
+    const double rounded = mpfr_get_d(exact.v, MPFR_RNDN);
+    number error;
+    mpfr_sub_d(error.v, exact.v, rounded, MPFR_RNDN);
+    mpfr_div(error.v, error.v, exact.v, MPFR_RNDN);
+    largest_rounding = std::fmax(largest_rounding, std::fabs(mpfr_get_d(error.v, MPFR_RNDN)));
+    coefficients.push_back(format("    %a,", rounded));
+    powers.push_back("r^" + std::to_string(k));
+  }
+  const double cut = std::ldexp(1.0, -7 * series_terms) / (series_terms + 3) / (1 - 0x1p-7);
+  std::printf(
+      "\n"
+      "// log1p(r) = r - r^2/2 + r^3 Q(r), Q(r) = 1/3 - r/4 + r^2/5 - ... - r^7/10:\n"
+      "// Taylor's coefficients of (-1)^k r^k / (k + 3), each rounded to nearest,\n"
+      "// the largest rounding 2^%.2f of its coefficient.  For |r| <= 2^-7 the terms\n"
+      "// left out are within 2^%.2f of Q.\n",
+      std::log2(largest_rounding), std::log2(cut));
+  std::printf("inline constexpr double series[%d] = {\n", series_terms);
+  print_commented(coefficients, powers);
+  std::printf("};\n");
   std::printf(
       "\n"
       "}  // namespace log1p_double_tables\n"
