@@ -42,14 +42,16 @@ NELTA_ELEMENTARY_HOT approximation<u128> fast(const binary80& x) {
 //   k = round(x * 2^14/ln2), i = bits 7..13 of k, j = bits 0..6,
 //   r = x - k L with L = ln2/2^14, |r| < 2^-15.52,
 // the two powers of two from tables of double_doubles and e^r - 1 from its
-// Taylor polynomial of degree 5.
+// Taylor polynomial of degree 5.  Errors in units of u = 2^-53 where that
+// reads better, otherwise as powers of two; absolute unless said relative.
 //
 // Reduction.  x = xh + xl exactly (xh its top 53 bits, xl its low 11, so
 // xh is a multiple of 2^(e-52) and xl one of 2^(e-63) below 2^(e-52), for
-// x's exponent e <= 13).  k comes from xh alone: |xh 2^14/ln2 - k| <= 1/2 +
-// 2^-23.9, so |xh - k L| < 2^-15.52 and |k| < 2^28.01.  L = C1 + C2 + C3 +
-// C4 (exp_tables.hpp), C1..C3 with 24 bits each: k C1, k C2, k C3 are exact
-// and so are the three differences below, and all of r is exact but for C4.
+// x's exponent e <= 13).  k = round(xh 2^14/ln2) with the constant's
+// rounding, |xh 2^14/ln2 - k| <= 1/2 + 2^-23.9, so |xh - k L| < 2^-15.52 and
+// |k| < 2^28.01.  L = C1 + C2 + C3 + C4 (exp_tables.hpp), C1..C3 with 24
+// bits each: k C1, k C2, k C3 are exact, and so are the three differences
+// below (each one fma), so that all of r is exact but for C4.
 //   a = xh - k C1: for |k| >= 1, xh is within (|k| +- 1/2)(1 +- 2^-51.9) L
 //       and C1 <= L (1 - 2^-50) (checked by the generator), so k C1 / 2 <=
 //       xh <= 2 k C1 and the difference is exact (Sterbenz); for k = 0 it is
@@ -65,53 +67,94 @@ NELTA_ELEMENTARY_HOT approximation<u128> fast(const binary80& x) {
 //       2^-114.  r = rh + rl within 2^-109.9, |rh| < 2^-15.52, |rl| < 2^-57.9
 //       (not renormalised: the polynomial takes rl where it matters).
 //
-// Polynomial, absolute errors, p = e^r - 1 = ph + pl:
+// Polynomial, p = e^r - 1 = ph + pl + tail:
 //   (sh, sl) = rh^2 exactly, (ph, e1) = rh + sh/2 exactly (fast_two_sum);
-//   tail = sh (rh P + rl/2), P = 1/3! + rh/4! + rh^2/5! (Horner, fma): the
-//       coefficients' rounding and the last fma's, 2^-53.4 each relative to P
-//       (near 1/6), the other roundings 2^-53 each: 2^-51.1 of tail <
-//       2^-49.15, so 2^-100.25;
-//   pl = ((e1 + rl) + (rh rl + sl/2)) + tail: the last addition 2^-103, the
-//       others 2^-111;
+//   pl = (e1 + rl) + (rh rl + sl/2), rounded by 2^-111 twice;
+//   tail = (sh rh) S + sh rl/2, S = 1/3! + rh/4! + rh^2/5! (two fmas): the
+//       coefficients' roundings and the fmas', 2^-56 each, make S within
+//       2^-54.4 of its value (near 1/6: 2^-51.8 relative), sh rh within 2u
+//       of rh^3; so 2^-50.9 of r^3/6 < 2^-49.15, 2^-100.05, and the last
+//       fma's rounding, 2^-103;
 //   left out: r^6/6! e^r (2^-102.6), rh^3 rl/6 and rl^2/2 (below 2^-107).
-// So |p - (ph + pl)| < 2^-99.8; |ph + pl| < 2^-15.5, |pl| < 2^-49.
+// So |p - (ph + pl + tail)| < 2^-99.7; |p| < 2^-15.5, |pl| < 2^-57.
 //
-// Result, relative: T = 2^(i/128) 2^(j/2^14) = multiply(T1, T2), the tables
-// 2^-106 each and the product 4u^2 (double_double.hpp): 2^-103.4.  T (1 + p)
-// = Th + Th ph + (Th pl + Tl ph) + Tl: Th ph exactly (two_product), the
-// cross terms in one fma (2^-101), Tl pl left out (2^-101), the low sums
-// rounded by 2^-101 + 2^-104 + 2^-105, then renormalised exactly.  In all,
-// under 2^-98.45 relative (1 + p above 1 - 2^-15.5 changes nothing visible);
-// the bound says 2^-97.
+// Result, relative: T = 2^(i/128) 2^(j/2^14) = multiply(T1, T2) = Th + Tl,
+// the tables 2^-106 each and the product 4u^2 (double_double.hpp):
+// 2^-103.4.  T (1 + p) = (Th + Th ph) + (Tl + Tl ph + Th pl) + Th tail:
+// Th + Th ph exactly as hi + lo (two_product, fast_two_sum), the middle
+// terms rounded by 2^-105 and below, lo + middle by 2^-105, Th tail added
+// in one fma, rounded by 2^-102; Tl pl and Tl tail left out (2^-102.15).
+// In all, under 2^-99.05 relative (1 + p above 1 - 2^-15.5 changes nothing
+// visible); the bound says 2^-97.
 constexpr int exp_fast_fma_bound_bits = 97;
 
-NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x) {
+// e^x = (value.hi + value.lo) * 2^scale as computed above, value.hi in
+// [0.99998, 2.0001], value.lo not renormalised (below 2^-48).
+struct exp_double_double {
+  double_double value;
+  int scale;
+};
+
+NELTA_ELEMENTARY_FMA_HOT exp_double_double fast_fma_unrounded(const binary80& x) {
   using namespace exp_detail;
-  const double_double v = significand_value(x.significand);
-  const double scale =
-      double_format::from_bits((u64{x.negative} << 63) | (static_cast<u64>(x.exponent + 1023) << 52));
-  const double xh = v.hi * scale, xl = v.lo * scale;
+  // xh and xl from x's fields, without a conversion for xh
+  const u64 sign = u64{x.negative} << 63;
+  const u64 fraction = (x.significand >> 11) & ((u64{1} << 52) - 1);
+  const double xh = double_format::from_bits(sign | (static_cast<u64>(x.exponent + 1023) << 52) | fraction);
+  const double low_unit = double_format::from_bits(sign | (static_cast<u64>(x.exponent + 1023 - 63) << 52));
+  const double xl = static_cast<double>(static_cast<std::int64_t>(x.significand & 0x7ff)) * low_unit;
   // round to nearest integer by the addition of 1.5 * 2^52
-  const double kd = (xh * inverse_ln2_step + 0x1.8p52) - 0x1.8p52;
+  const double kd = __builtin_fma(xh, inverse_ln2_step, 0x1.8p52) - 0x1.8p52;
   const auto k = static_cast<std::int64_t>(kd);
-  const double b = (xh - kd * ln2_step_parts[0]) - kd * ln2_step_parts[1];
-  const double c = xl - kd * ln2_step_parts[2];
+  const double b =
+      __builtin_fma(-kd, ln2_step_parts[1], __builtin_fma(-kd, ln2_step_parts[0], xh));
+  const double c = __builtin_fma(-kd, ln2_step_parts[2], xl);
   double_double r = two_sum(b, c);
-  r.lo -= kd * ln2_step_parts[3];
+  r.lo = __builtin_fma(-kd, ln2_step_parts[3], r.lo);
 
   const double_double square = two_product(r.hi, r.hi);
   const double_double head = fast_two_sum(r.hi, 0.5 * square.hi);
-  const double series = __builtin_fma(__builtin_fma(inverse_factorials[2], r.hi, inverse_factorials[1]), r.hi,
-                                      inverse_factorials[0]);
-  const double tail = square.hi * __builtin_fma(r.hi, series, 0.5 * r.lo);
-  const double p_lo = ((head.lo + r.lo) + __builtin_fma(r.hi, r.lo, 0.5 * square.lo)) + tail;
+  const double p_low = (head.lo + r.lo) + __builtin_fma(r.hi, r.lo, 0.5 * square.lo);
+  const double series = __builtin_fma(square.hi, inverse_factorials[2],
+                                      __builtin_fma(r.hi, inverse_factorials[1], inverse_factorials[0]));
+  const double tail = __builtin_fma(square.hi * r.hi, series, square.hi * (0.5 * r.lo));
 
   const double_double power = multiply(exp2_128ths[(k >> 7) & 127], exp2_16384ths[k & 127]);
   const double_double product = two_product(power.hi, head.hi);
-  const double cross = __builtin_fma(power.hi, p_lo, power.lo * head.hi);
   const double_double sum = fast_two_sum(power.hi, product.hi);
-  const double_double result = fast_two_sum(sum.hi, sum.lo + (power.lo + (product.lo + cross)));
-  return approximation_of(result, static_cast<int>(k >> 14), exp_fast_fma_bound_bits, false);
+  const double middle = power.lo + (product.lo + __builtin_fma(power.hi, p_low, power.lo * head.hi));
+  const double low = __builtin_fma(power.hi, tail, sum.lo + middle);
+  return {{sum.hi, low}, static_cast<int>(k >> 14)};
+}
+
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x) {
+  const exp_double_double y = fast_fma_unrounded(x);
+  return approximation_of(fast_two_sum(y.value.hi, y.value.lo), y.scale, exp_fast_fma_bound_bits, false);
+}
+
+// The rounding of that approximation to a normal long double, straight from
+// its two doubles: hi is a multiple of the result's last unit U = ulp(hi)
+// 2^-11, and lo / U = n + f with n an integer and |f| <= 1/2, exactly (by
+// the addition of 1.5 * 2^52).  The error bound is under 2^(64-97) U, so
+// |f| < 1/2 - 2^-33 decides that hi + n U is the nearest, given it lies
+// above the power of two hi's binade starts at (below it the results are
+// U/2 apart; the power itself is left out too) and below the next, and its
+// exponent is a normal one.  Returns false otherwise, for round_nearest()
+// to decide.
+NELTA_ELEMENTARY_FMA_HOT bool round_double_double(const exp_double_double& y, long double* out) {
+  const u64 hi_bits = double_format::to_bits(y.value.hi);
+  const int hi_exponent = static_cast<int>(hi_bits >> 52) - 1023;  // hi > 0
+  const double lo_in_units = y.value.lo * double_format::from_bits(static_cast<u64>(1023 + 63 - hi_exponent) << 52);
+  const double shifted = lo_in_units + 0x1.8p52;
+  const double fraction = lo_in_units - (shifted - 0x1.8p52);
+  const auto units = static_cast<std::int64_t>(double_format::to_bits(shifted) - double_format::to_bits(0x1.8p52));
+  const u64 significand = ((((hi_bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 11) + static_cast<u64>(units));
+  const int biased = hi_exponent + y.scale + 16383;
+  if (!(__builtin_fabs(fraction) < 0.5 - 0x1p-33) || significand <= u64{1} << 63 ||
+      static_cast<unsigned>(biased - 1) >= 0x7ffe)
+    return false;
+  *out = long_double_format::make(false, biased, significand);
+  return true;
 }
 
 // Accurate path: x in units of 2^-240 is exact (shift >= 111).
@@ -123,6 +166,14 @@ NELTA_ELEMENTARY_COLD long double exp_accurate_rounded(const binary80& x) {
   // e^x is never a midpoint for x != 0 (Lindemann), and the published worst
   // cases are decided far sooner than the bound allows.
   return round_accurate<long_double_format>(accurate(x));
+}
+
+// What round_double_double leaves: the subnormal results, overflow, a result
+// next to a power of two, and the hard cases.
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double exp_from_double_double_rare(const binary80& x) {
+  long double result;
+  if (round_nearest<long_double_format>(fast_fma(x), &result)) return result;
+  return exp_accurate_rounded(x);
 }
 
 // Either fast path rounded, and the accurate one where that cannot decide.
@@ -138,8 +189,8 @@ __attribute__((noinline)) NELTA_ELEMENTARY_FMA long double exp_from_double_doubl
     bool negative, int exponent, u64 significand) {
   const binary80 x{negative, exponent, significand, encoding::finite};
   long double result;
-  if (round_nearest<long_double_format>(fast_fma(x), &result)) return result;
-  return exp_accurate_rounded(x);
+  if (round_double_double(fast_fma_unrounded(x), &result)) return result;
+  return exp_from_double_double_rare(x);
 }
 
 }  // namespace
