@@ -12,12 +12,15 @@
 
 #include "harness.hpp"
 #include "nelta/math/tools/elementary.hpp"
+#include "sin.hpp"
 #include "splitmix64.hpp"
 
 namespace nelta_bench {
 namespace {
 
 namespace tools = nelta::math::tools;
+namespace elementary = nelta::math::elementary;
+constexpr elementary::fast_path integer = elementary::fast_path::integer;
 
 // Uniform on [lo, hi] with all 64 significand bits random, as the library's
 // long double arguments are; seeded by the name, like the other tables.
@@ -31,9 +34,11 @@ const std::vector<long double>& arguments(const char* name, long double lo, long
   return all.back();
 }
 
+// elementary/throughput/<name>, or with the mode "integer" the function on
+// its integer fast path, as a CPU without FMA runs it.
 template <class Own, class Glibc>
-void add_elementary(const char* name, Own own, Glibc glibc) {
-  benchmark::RegisterBenchmark((std::string("elementary/throughput/") + name).c_str(),
+void add_elementary(const char* name, Own own, Glibc glibc, const char* mode = "throughput") {
+  benchmark::RegisterBenchmark((std::string("elementary/") + mode + "/" + name).c_str(),
                                [=](benchmark::State& state) {
                                  run_pair(state, [=] { pass_over(own); }, [=] { pass_over(glibc); },
                                           "nelta", "glibc");
@@ -60,6 +65,8 @@ const int registered = [] {
   // sin(pi * dist) in the reflection of the gamma functions.
   x = &arguments("sinl", 0, 1.5707963267948966192L);
   add_elementary("sinl", [x](int i) { return tools::sin((*x)[i]); }, [x](int i) { return ::sinl((*x)[i]); });
+  add_elementary("sinl", [x](int i) { return elementary::sin_on(integer, (*x)[i]); },
+                 [x](int i) { return ::sinl((*x)[i]); }, "integer");
   // nelta_log1p's arguments, the same array as in its comparison with glibc.
   const inputs* d = keep(make_inputs({-0.9, 100}, {0, 0}, seed_of("log1p")));
   add_elementary("log1p", [d](int i) { return tools::log1p(d->x[i]); }, [d](int i) { return ::log1p(d->x[i]); });

@@ -208,7 +208,6 @@ class family {
 using unary = std::function<long double(long double)>;
 long double call_log(long double x) { return el::log(x); }
 long double call_log1p(long double x) { return el::log1p(x); }
-long double call_sin(long double x) { return el::sin(x); }
 
 void check_unary(const char* name, const unary& f, mpfr_unary oracle, long n,
                  const std::function<long double(long)>& argument) {
@@ -252,20 +251,26 @@ long double multiple_of_ln2(long k, unsigned scale) {  // k ln2 / 2^scale to bin
   return r;
 }
 
-// e^x on each fast path, the double-double one where the CPU has FMA.
-class ElementaryAuditExp : public ::testing::TestWithParam<el::fast_path> {
+// A function's checks on each fast path, the double-double one where the
+// CPU has FMA.
+class OnEachPath : public ::testing::TestWithParam<el::fast_path> {
  protected:
   void SetUp() override {
     if (GetParam() == el::fast_path::double_double && !nelta::math::tools::cpu.fma)
       GTEST_SKIP() << "this CPU has no FMA: no double-double path";
   }
+};
+std::string path_test_name(const ::testing::TestParamInfo<el::fast_path>& info) {
+  return info.param == el::fast_path::integer ? "integer" : "double_double";
+}
+const auto each_path = ::testing::Values(el::fast_path::integer, el::fast_path::double_double);
+
+// e^x on each fast path.
+class ElementaryAuditExp : public OnEachPath {
+ protected:
   unary call_exp = [this](long double x) { return el::exp_on(GetParam(), x); };
 };
-INSTANTIATE_TEST_SUITE_P(Paths, ElementaryAuditExp,
-                         ::testing::Values(el::fast_path::integer, el::fast_path::double_double),
-                         [](const ::testing::TestParamInfo<el::fast_path>& info) {
-                           return info.param == el::fast_path::integer ? "integer" : "double_double";
-                         });
+INSTANTIATE_TEST_SUITE_P(Paths, ElementaryAuditExp, each_path, path_test_name);
 
 TEST_P(ElementaryAuditExp, EveryRange) {
   const long n = samples();
@@ -629,7 +634,14 @@ long double sin_argument(generator& g, int kind) {
   }
 }
 
-TEST(ElementaryAudit, SinUpToHalfPi) {
+// sin x on each fast path.
+class ElementaryAuditSin : public OnEachPath {
+ protected:
+  unary call_sin = [this](long double x) { return el::sin_on(GetParam(), x); };
+};
+INSTANTIATE_TEST_SUITE_P(Paths, ElementaryAuditSin, each_path, path_test_name);
+
+TEST_P(ElementaryAuditSin, UpToHalfPi) {
   const long n = samples();
   generator g{0x6789};
   check_unary("sin uniform [0, pi/2]", call_sin, mpfr_sin, n, [&](long) { return g.unit() * half_pi; });
@@ -637,9 +649,12 @@ TEST(ElementaryAudit, SinUpToHalfPi) {
     const long double x = with_exponent(g, g.coin(), -g.below(16446 + 63));
     return std::fabs(x) > half_pi ? x / 2 : x;
   });
-  std::vector<long double> cuts = {0x1p-6L, 0x1p-7L, 0x1p-32L, 0x1p-33L, 0x1p-64L, 0x1p-16382L, 1.0L};
+  // The cuts of both paths: the integer one's small path and its k/64 bins,
+  // the double-double one's k/128 bins and its 2^-64, and the format's.
+  std::vector<long double> cuts = {0x1p-6L, 0x1p-7L, 0x1p-32L, 0x1p-33L, 0x1p-64L, 0x1p-65L, 0x1p-16382L, 1.0L};
   for (int k = 1; k <= 100; k += 1 + g.below(4)) cuts.push_back((k + 0.5L) / 64), cuts.push_back(k / 64.0L);
-  check_around("sin cuts and k/64 bins", call_sin, mpfr_sin, cuts, 30);
+  for (int k = 1; k <= 201; k += 1 + g.below(8)) cuts.push_back((k + 0.5L) / 128), cuts.push_back(k / 128.0L);
+  check_around("sin cuts and bins", call_sin, mpfr_sin, cuts, 30);
   check_unary("sin just below pi/2", call_sin, mpfr_sin, 2000, [&](long i) { return step(half_pi, -i); });
   check_unary("sin subnormal x", call_sin, mpfr_sin, n / 10,
               [&](long) { return make80(g.coin(), 0, g.next() >> g.below(64)); });
@@ -650,13 +665,13 @@ TEST(ElementaryAudit, SinUpToHalfPi) {
 // Beyond pi/2 the source claims correct rounding too: random exponents up to
 // the largest, just above pi/2, next to multiples of pi and to the two
 // nearest multiples of pi/2; and sin(-x) = -sin(x).
-TEST(ElementaryAudit, SinBeyondHalfPi) {
+TEST_P(ElementaryAuditSin, BeyondHalfPi) {
   generator g{0x89ab};
   family fam("sin beyond pi/2");
   for (long i = 0; i < samples(); ++i) {
     const long double x = sin_argument(g, 1 + i % 5);
     family::arm();
-    const long double got = el::sin(x), negated = el::sin(-x);
+    const long double got = call_sin(x), negated = call_sin(-x);
     const long double want = oracle80(mpfr_sin, x);
     fam.check(same(got, want) && same(negated, -got),
               "sin(" + bits(x) + ") = " + bits(got) + ", MPFR " + bits(want) + ", sin(-x) = " + bits(negated));
@@ -737,7 +752,8 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
   bound_family exp_fast("exp fast"), exp_fast_fma("exp fast, FMA"), exp_accurate("exp accurate"), log_fast("log fast"),
       log_accurate("log accurate"), log1p_fast("log1p fast"), log1p_accurate("log1p accurate"),
       log1p_double("log1p double, shorter path"), log1p_double_rung1("log1p double, rung 1"),
-      log1p_double_fma("log1p double, rung 1 by FMA"), sin_fast("sin fast"), sin_accurate("sin accurate"),
+      log1p_double_fma("log1p double, rung 1 by FMA"), sin_fast("sin fast"), sin_fast_fma("sin fast, FMA"),
+      sin_accurate("sin accurate"),
       pow_fast("pow fast"), pow_accurate("pow accurate");
   for (long i = 0; i < n; ++i) {
     // e^x for 2^-66 <= |x| < 11356.
@@ -793,6 +809,7 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
         mpfr_sin(r, r, MPFR_RNDN);
       };
       sin_fast.add(share_of_bound(el::sin_fast(el::decode(x)), exact), x);
+      if (nelta::math::tools::cpu.fma) sin_fast_fma.add(share_of_bound(el::sin_fast_fma(el::decode(x)), exact), x);
       sin_accurate.add(share_of_bound(el::sin_accurate(el::decode(x)), exact), x);
     }
     // x^y for |y| < 2^14, x anywhere or next to 1.

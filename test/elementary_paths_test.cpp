@@ -5,6 +5,7 @@
 // correct rounding, so any difference is a fault of one of them (or of a
 // bound too small to send a hard case to the accurate path).
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <cfloat>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "elementary_samples.hpp"
 #include "exp.hpp"
 #include "log.hpp"
+#include "sin.hpp"
 #include "splitmix64.hpp"
 
 namespace {
@@ -65,6 +67,12 @@ void compare_paths(const char* name, function_on f, long n, const std::function<
   EXPECT_EQ(differences, 0) << name << ": " << differences << " of " << n << " differ";
 }
 
+// A range of arguments and how to draw one.
+struct range {
+  const char* name;
+  std::function<long double()> argument;
+};
+
 #define SKIP_WITHOUT_FMA()                                                                             \
   if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: only the integer path runs"; \
   if (!nelta::math::tools::fp_environment_is_default())                                                \
@@ -74,10 +82,6 @@ TEST(ElementaryPaths, ExpSameBitsOnEveryPath) {
   SKIP_WITHOUT_FMA();
   splitmix64 g(0xe1);
   const long n = nelta_test::elementary_samples(200000);
-  struct range {
-    const char* name;
-    std::function<long double()> argument;
-  };
   const range ranges[] = {
       // every exponent the approximation sees, both signs
       {"exp, |x| in [2^-70, 2^14)", [&] { return nelta_test::random_encoding(g, 16383 - 70, 16383 + 13, g.next() & 1); }},
@@ -159,6 +163,60 @@ TEST(ElementaryPaths, Log1pDoubleSameBitsOnEveryPath) {
       ADD_FAILURE() << "log1p(" << hex(x) << "): integer path " << hex(integer) << ", double-double path " << hex(fma);
   }
   EXPECT_EQ(differences, 0) << "log1p double: " << differences << " of " << xs.size() << " differ";
+}
+
+TEST(ElementaryPaths, SinSameBitsOnEveryPath) {
+  SKIP_WITHOUT_FMA();
+  splitmix64 g(0x5a7e);
+  const long n = nelta_test::elementary_samples(150000);
+  const long double half_pi = nelta_test::from_bits(0x3fff, 0xc90fdaa22168c235u);  // above pi/2
+  const auto sign = [&] { return (g.next() & 1) != 0; };
+  const range ranges[] = {
+      // the gamma functions' arguments, pi times [0, 1/2]
+      {"sin on [0, pi/2]", [&] { return nelta_test::random_in(g, 0, half_pi); }},
+      // every binade below pi/2, subnormals included
+      {"sin, |x| below pi/2",
+       [&] {
+         const long double x = nelta_test::random_encoding(g, 0, 0x3fff, sign());
+         return std::fabs(x) > half_pi ? x / 2 : x;
+       }},
+      // beyond pi/2, reduced: up to 2^64, and up to the largest finite value
+      {"sin, |x| in (pi/2, 2^64)", [&] { return nelta_test::random_encoding(g, 0x3fff, 0x3fff + 63, sign()); }},
+      {"sin, |x| beyond pi/2", [&] { return nelta_test::random_encoding(g, 0x3fff, 0x7ffe, sign()); }},
+      {"sin, any encoding", [&] { return nelta_test::random_finite(g); }},
+  };
+  for (const range& r : ranges) compare_paths(r.name, el::sin_on, n, [&](long) { return r.argument(); });
+  // The neighbours of the table's points k/128 and of the midpoints between
+  // them, where the reduced argument changes sides, and the arguments just
+  // below pi/2.
+  std::vector<long double> xs;
+  for (int k = 0; k <= 403; ++k) {
+    long double x = k / 256.0L;
+    for (int i = 0; i < 100; ++i) x = std::nextafter(x, 0.0L);
+    for (int i = 0; i < 200 && x <= half_pi; ++i, x = std::nextafter(x, 2.0L)) xs.push_back(x);
+  }
+  long double below = half_pi;
+  for (int i = 0; i < 20000; ++i, below = std::nextafter(below, 0.0L)) xs.push_back(below);
+  // Next to multiples of pi/2, where the reduction cancels most of x, and
+  // the two binary80 arguments nearest to one.
+  mpfr_t m;
+  mpfr_init2(m, 20000);
+  for (int k = 2; k < 10000; ++k) {
+    mpfr_const_pi(m, MPFR_RNDN);
+    mpfr_mul_ui(m, m, static_cast<unsigned long>(k), MPFR_RNDN);
+    mpfr_div_2ui(m, m, 1, MPFR_RNDN);
+    if (k % 3 == 0) mpfr_mul_2ui(m, m, static_cast<unsigned long>(k % 16000), MPFR_RNDN);
+    long double x = mpfr_get_ld(m, MPFR_RNDN);
+    for (int i = 0; i < 2; ++i) x = std::nextafter(x, 0.0L);
+    for (int i = 0; i < 5; ++i, x = std::nextafter(x, HUGE_VALL)) xs.push_back(x);
+  }
+  mpfr_clear(m);
+  xs.push_back(nelta_test::from_bits(16383 + 10594, 0xf28ab66522546ee1u));
+  xs.push_back(nelta_test::from_bits(16383 + 10595, 0xf28ab66522546ee1u));
+  for (std::size_t i = 0, cuts = xs.size(); i < cuts; ++i) xs.push_back(-xs[i]);
+  for (long double x : hard_cases(NELTA_TEST_DATA_DIR "/sin_hard_cases.txt")) xs.push_back(x);
+  compare_paths("sin, cuts and hard cases", el::sin_on, static_cast<long>(xs.size()),
+                [&](long i) { return xs[static_cast<size_t>(i)]; });
 }
 
 }  // namespace

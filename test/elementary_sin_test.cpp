@@ -218,6 +218,11 @@ void check_bound(el::approximation<M> (*approximation)(const el::binary80&), std
 
 TEST(SinFastPath, ErrorWithinItsBound) { check_bound(el::sin_fast, 0xfa57, 40000); }
 
+TEST(SinFastFmaPath, ErrorWithinItsBound) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: the double-double path cannot run";
+  check_bound(el::sin_fast_fma, 0xfa58, 40000);
+}
+
 TEST(SinAccuratePath, ErrorWithinItsBound) { check_bound(el::sin_accurate, 0xacc, 10000); }
 
 // Beyond pi/2, on random bit patterns up to the largest finite value and on

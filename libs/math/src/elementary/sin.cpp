@@ -58,9 +58,41 @@
 // ever fail, its approximation is rounded as it stands, within 2^-180 ulp
 // of the exact value.
 //
+// The double-double path (sin_fast_fma, for CPUs with FMA) takes
+// 2^-64 <= |x| <= pi/2 + 2^-64 (the rest goes to the integer one): x is
+// hi + lo exactly (its top 53 bits and its low 11), k = round(128 hi) <=
+// 201, a = k/128, and r = x - a is exact as a double_double (hi - a is a
+// multiple of ulp(hi) below 2^-8, lo is below ulp(hi)), |r| <= 2^-8 (1 +
+// 2^-44).  With S = sin a, C = cos a from a table of double_doubles and
+// z = r^2 <= 2^-16 (1 + 2^-43),
+//   sin x = S + A - z V + z^2 T,  A = C r,  V = S/2 + A/6,
+//   T = S (1/4! - z/6! + z^2/8!) + A (1/5! - z/7! + z^2/9!),
+// see shifted().  S + A and z V are double_doubles, T a double.  Against
+// R = sin x: S <= 2R (x >= a/2 for k >= 1, and sin is concave) and |A| <=
+// 1.58 R (R >= 2x/pi, x >= |r|), so V <= 1.27 R and |T| <= 0.0965 R.  In
+// units of u = 2^-53:
+// - the table, 2^-106 relative on S and C: < 3.62 u^2 R; A = C r by
+//   multiply(), 4 u^2: < 6.32 u^2 R;
+// - z's low part, V's (its head's rounding error found by an fma, S/2 -
+//   v_hi being exact by Sterbenz), and the product z V: each within a few
+//   u^2 of z V, which z <= 2^-16 makes < 0.01 u^2 R;
+// - T: the coefficients 1/4! and 1/5! rounded (u), the Horner steps (u,
+//   the inner ones damped by z/30), S and A taken at their high parts (u)
+//   and the two products (u): within 5.01 u S/24 + 4.01 u |A|/120 <
+//   0.471 u R, and the first omitted terms, S z^3/10! and |A| z^3/11!, add
+//   < 2^-68.7 R; z.hi^2 is within 6.03 u of z^2 and its two products round
+//   twice: z^2 T is within z^2 (8.04 u |T| + 0.471 u R + 2^-68.7 R) <
+//   1.246 * 2^-85 R;
+// - the sum: its three heads added by fast_two_sum exactly, its six low
+//   parts (each below 2 u R) in five roundings < 21.8 u^2 R.
+// Total < 1.2461 * 2^-85 R < 2^-84 R: bound_bits 84 for approximation_of().
+// It leaves about 2^-20 ulp of a binary80 result, so this path hands about
+// one argument in 2^19 to the accurate one.
+//
 // The tables are sin_tables.hpp, printed by gen/sin_tables.cpp (MPFR).
 #include "sin.hpp"
 
+#include "double_double.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "sin_tables.hpp"
 
@@ -315,12 +347,62 @@ approximation<M> sin_of(const binary80& b) {
   return a;
 }
 
-}  // namespace
+// f(a + r) for f = sin or cos, |r| <= 2^-8 (1 + 2^-44), from P = f(a) and
+// Q = f'(a) (sin: S and C; cos: C and -S) as double_doubles:
+//   f(a + r) = P cos r + Q sin r = P + A - z V + z^2 T,
+//   A = Q r, z = r^2, V = P/2 + A/6,
+//   T = P (1/4! - z/6! + z^2/8!) + A (1/5! - z/7! + z^2/9!).
+NELTA_ELEMENTARY_FMA_HOT double_double shifted(const double_double& p, const double_double& q,
+                                               const double_double& r) {
+  const double_double a = multiply(q, r);
+  const double_double z = two_product(r.hi, r.hi);
+  const double z_lo = __builtin_fma(r.hi + r.hi, r.lo, z.lo);
+  // V's head, and the head's rounding error: P/2 - v_hi is exact, the two
+  // within a factor 4/3 of each other (or P zero).
+  const double half_p = 0.5 * p.hi;
+  const double v_hi = __builtin_fma(a.hi, one_sixth[0], half_p);
+  const double v_lo = __builtin_fma(a.hi, one_sixth[0], half_p - v_hi) +
+                      __builtin_fma(a.hi, one_sixth[1], __builtin_fma(a.lo, one_sixth[0], 0.5 * p.lo));
+  const double_double z_v = two_product(z.hi, v_hi);
+  const double z_v_lo = z_v.lo + __builtin_fma(z.hi, v_lo, z_lo * v_hi);
+  const double cos_tail =
+      __builtin_fma(z.hi, __builtin_fma(z.hi, cos_series_tail[2], cos_series_tail[1]), cos_series_tail[0]);
+  const double sin_tail =
+      __builtin_fma(z.hi, __builtin_fma(z.hi, sin_series_tail[2], sin_series_tail[1]), sin_series_tail[0]);
+  const double z2_t = (z.hi * z.hi) * __builtin_fma(a.hi, sin_tail, p.hi * cos_tail);
+  const double_double head = fast_two_sum(p.hi, a.hi);
+  const double_double less_z_v = fast_two_sum(head.hi, -z_v.hi);
+  const double_double sum = fast_two_sum(less_z_v.hi, z2_t);
+  const double lo = (((sum.lo + less_z_v.lo) + head.lo) + (p.lo + a.lo)) - z_v_lo;
+  return fast_two_sum(sum.hi, lo);
+}
 
-approximation<u128> sin_fast(const binary80& x) { return sin_of<u128>(x); }
-approximation<u256> sin_accurate(const binary80& x) { return sin_of<u256>(x); }
+// The double-double path: 2^-64 <= |x| <= pi/2 + 2^-64 is exactly hi + lo,
+// k = round(128 hi), r = x - k/128 exactly, and sin x = sin(k/128 + r).
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> sin_double_double(const binary80& b) {
+  if (!in_direct_range(b) || b.exponent < -64) return sin_of<u128>(b);
+  const double_double s = significand_value(b.significand);
+  const double scale = double_format::from_bits(static_cast<u64>(b.exponent + 1023) << 52);
+  const double x_hi = s.hi * scale, x_lo = s.lo * scale;
+  // 128 x_hi rounded to an integer, k in the low bits of t: 1.5 * 2^52 +
+  // 128 x_hi has units of 1.
+  const double shifter = 0x1.8p52;
+  const double t = __builtin_fma(x_hi, 128.0, shifter);
+  const unsigned k = static_cast<unsigned>(double_format::to_bits(t));
+  const double r_hi = __builtin_fma(t - shifter, -0x1p-7, x_hi);  // exact
+  const sin_cos_entry& e = sin_cos_table[k];
+  const double_double v = shifted({e.sin_hi, e.sin_lo}, {e.cos_hi, e.cos_lo}, fast_two_sum(r_hi, x_lo));
+  return approximation_of(v, 0, 84, b.negative);
+}
 
-long double sin(long double x) {
+// sin x for finite x != 0 on the double-double fast path.
+NELTA_ELEMENTARY_FMA long double sin_finite_double_double(const binary80& b) {
+  long double out;
+  if (round_nearest<long_double_format>(sin_double_double(b), &out)) return out;
+  return round_accurate<long_double_format>(sin_of<u256>(b));
+}
+
+NELTA_ELEMENTARY_HOT long double sin_with(fast_path path, long double x) {
   // Classified from its bits: an x87 comparison first would make the
   // compiler store x again before the integer loads read it, and the load
   // then waits for that store.
@@ -337,10 +419,20 @@ long double sin(long double x) {
         return invalid_operand(x);
     }
   }
+  if (path == fast_path::double_double) return sin_finite_double_double(b);
   long double out;
   if (round_nearest<long_double_format>(sin_of<u128>(b), &out)) return out;
   return round_accurate<long_double_format>(sin_of<u256>(b));
 }
+
+}  // namespace
+
+approximation<u128> sin_fast(const binary80& x) { return sin_of<u128>(x); }
+approximation<u128> sin_fast_fma(const binary80& x) { return sin_double_double(x); }
+approximation<u256> sin_accurate(const binary80& x) { return sin_of<u256>(x); }
+
+long double sin_on(fast_path path, long double x) { return sin_with(path, x); }
+long double sin(long double x) { return sin_with(which_fast_path(), x); }
 
 }  // namespace elementary
 
