@@ -12,6 +12,7 @@
 
 #include "harness.hpp"
 #include "nelta/math/tools/elementary.hpp"
+#include "pow.hpp"
 #include "sin.hpp"
 #include "splitmix64.hpp"
 
@@ -62,6 +63,17 @@ const int registered = [] {
   const std::vector<long double>* y = &arguments("powl y", 0, 172);
   add_elementary("powl", [x, y](int i) { return tools::pow((*x)[i], (*y)[i]); },
                  [x, y](int i) { return ::powl((*x)[i], (*y)[i]); });
+  add_elementary("powl", [x, y](int i) { return elementary::pow_on(integer, (*x)[i], (*y)[i]); },
+                 [x, y](int i) { return ::powl((*x)[i], (*y)[i]); }, "integer");
+  // y = 2 or 3 at random (the exact squares and cubes), and |y| in [2^44,
+  // 2^46) with x within 2^-40 of 1, so that x^y stays in range.
+  const std::vector<long double>* coin = &arguments("powl y 2 3", 0, 1);
+  add_elementary("powl_y_2_3", [x, coin](int i) { return tools::pow((*x)[i], (*coin)[i] < 0.5L ? 2.0L : 3.0L); },
+                 [x, coin](int i) { return ::powl((*x)[i], (*coin)[i] < 0.5L ? 2.0L : 3.0L); });
+  const std::vector<long double>* near_one = &arguments("powl huge y x", 1 - 0x1p-40L, 1 + 0x1p-40L);
+  const std::vector<long double>* huge = &arguments("powl huge y", 0x1p44L, 0x1p46L);
+  add_elementary("powl_y_huge", [near_one, huge](int i) { return tools::pow((*near_one)[i], (*huge)[i]); },
+                 [near_one, huge](int i) { return ::powl((*near_one)[i], (*huge)[i]); });
   // sin(pi * dist) in the reflection of the gamma functions.
   x = &arguments("sinl", 0, 1.5707963267948966192L);
   add_elementary("sinl", [x](int i) { return tools::sin((*x)[i]); }, [x](int i) { return ::sinl((*x)[i]); });

@@ -423,15 +423,21 @@ INSTANTIATE_TEST_SUITE_P(ElementaryAudit, Log1pDoubleOnPath, ::testing::ValuesIn
                            return std::string(path_name(info.param)) + "Path";
                          });
 
+// x^y's checks run on each fast path this CPU has, and say which failed.
+std::string pow_path_name(el::fast_path path) { return std::string(path_name(path)) + " path: "; }
+
 void check_pow(const char* name, long n, const std::function<void(long double*, long double*)>& arguments) {
   family fam(name);
   for (long i = 0; i < n; ++i) {
     long double x, y;
     arguments(&x, &y);
-    family::arm();
-    const long double got = el::pow(x, y);
     const long double want = oracle_pow80(x, y);
-    fam.check(same(got, want), "pow(" + bits(x) + ", " + bits(y) + ") = " + bits(got) + ", MPFR " + bits(want));
+    for (el::fast_path path : fast_paths()) {
+      family::arm();
+      const long double got = el::pow_on(path, x, y);
+      fam.check(same(got, want),
+                pow_path_name(path) + "pow(" + bits(x) + ", " + bits(y) + ") = " + bits(got) + ", MPFR " + bits(want));
+    }
   }
 }
 
@@ -507,10 +513,12 @@ template <size_t N>
 void check_pow_rows(const char* name, const pow_row (&rows)[N]) {
   family fam(name);
   for (const pow_row& r : rows) {
-    family::arm();
-    const long double got = el::pow(r.x, r.y);
-    fam.check(same(got, r.expected),
-              "pow(" + bits(r.x) + ", " + bits(r.y) + ") = " + bits(got) + ", expected " + bits(r.expected));
+    for (el::fast_path path : fast_paths()) {
+      family::arm();
+      const long double got = el::pow_on(path, r.x, r.y);
+      fam.check(same(got, r.expected), pow_path_name(path) + "pow(" + bits(r.x) + ", " + bits(r.y) + ") = " + bits(got) +
+                                           ", expected " + bits(r.expected));
+    }
   }
 }
 
@@ -594,10 +602,13 @@ TEST(ElementaryAudit, PowWithinOneUlpBeyond) {
     long double x = g.coin() ? with_exponent(g, g.coin(), g.below(200) - 100) : step(1.0L, g.below(2001) - 1000);
     long double y = with_exponent(g, g.coin(), 14 + g.below(50));
     if (x < 0) y = std::round(y);
-    family::arm();
-    const long double got = el::pow(x, y);
-    const double u = same(got, oracle_pow80(x, y)) ? 0 : pow_ulps(std::fabs(got), std::fabs(x), y);
-    fam.check(u < 1, "pow(" + bits(x) + ", " + bits(y) + ") = " + bits(got) + ": " + std::to_string(u) + " ulp");
+    for (el::fast_path path : fast_paths()) {
+      family::arm();
+      const long double got = el::pow_on(path, x, y);
+      const double u = same(got, oracle_pow80(x, y)) ? 0 : pow_ulps(std::fabs(got), std::fabs(x), y);
+      fam.check(u < 1, pow_path_name(path) + "pow(" + bits(x) + ", " + bits(y) + ") = " + bits(got) + ": " +
+                           std::to_string(u) + " ulp");
+    }
   }
 }
 
@@ -754,7 +765,7 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
       log1p_double("log1p double, shorter path"), log1p_double_rung1("log1p double, rung 1"),
       log1p_double_fma("log1p double, rung 1 by FMA"), sin_fast("sin fast"), sin_fast_fma("sin fast, FMA"),
       sin_accurate("sin accurate"),
-      pow_fast("pow fast"), pow_accurate("pow accurate");
+      pow_fast("pow fast"), pow_fast_fma("pow fast, double-double"), pow_accurate("pow accurate");
   for (long i = 0; i < n; ++i) {
     // e^x for 2^-66 <= |x| < 11356.
     long double x = with_exponent(g, g.coin(), g.below(80) - 66);
@@ -827,6 +838,10 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
           mpfr_clear(b);
         };
         pow_fast.add(share_of_bound(a, exact), x);
+        if (nelta::math::tools::cpu.fma) {
+          const el::approximation<el::u128> dd = el::pow_fast_fma(el::decode(x), el::decode(y));
+          if (dd.exponent < 1 << 20 && dd.exponent > -(1 << 20)) pow_fast_fma.add(share_of_bound(dd, exact), x);
+        }
         pow_accurate.add(share_of_bound(el::pow_accurate(el::decode(x), el::decode(y)), exact), x);
       }
     }

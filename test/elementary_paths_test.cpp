@@ -22,6 +22,7 @@
 #include "elementary_samples.hpp"
 #include "exp.hpp"
 #include "log.hpp"
+#include "pow.hpp"
 #include "sin.hpp"
 #include "splitmix64.hpp"
 
@@ -217,6 +218,61 @@ TEST(ElementaryPaths, SinSameBitsOnEveryPath) {
   for (long double x : hard_cases(NELTA_TEST_DATA_DIR "/sin_hard_cases.txt")) xs.push_back(x);
   compare_paths("sin, cuts and hard cases", el::sin_on, static_cast<long>(xs.size()),
                 [&](long i) { return xs[static_cast<size_t>(i)]; });
+}
+
+// x^y: x anywhere with y of any scale, tgamma's arguments, x next to 1 with
+// |y| up to 2^90, negative x with integer y, results near overflow,
+// underflow and the subnormals; then the hard cases of powl_nearest.txt.
+TEST(ElementaryPaths, PowSameBitsOnEveryPath) {
+  SKIP_WITHOUT_FMA();
+  splitmix64 g(22);
+  std::vector<long double> xs, ys;
+  const long n = nelta_test::elementary_samples(1000000);
+  for (long i = 0; i < n; ++i) {
+    const bool sign = (g.next() & 1) != 0;
+    long double x, y;
+    switch (i % 5) {
+      case 0:
+        x = nelta_test::random_encoding(g, 0, 0x7ffe, false);
+        y = nelta_test::random_encoding(g, 16383 - 100, 16383 + 16, sign);
+        break;
+      case 1:
+        x = nelta_test::random_in(g, 6, 190);
+        y = nelta_test::random_in(g, 0, 172);
+        break;
+      case 2:
+        x = 1 + std::ldexp(nelta_test::random_in(g, -1, 1), -20 - static_cast<int>(g.next() % 44));
+        y = nelta_test::random_encoding(g, 16383, 16383 + 90, sign);
+        break;
+      case 3:
+        x = -nelta_test::random_in(g, 0.5L, 3);
+        y = static_cast<long double>(static_cast<int>(g.next() % 4000) - 2000);
+        break;
+      default:  // |t| from 11090 to 11410: x^y from 2^16000 to 2^-16460
+        x = nelta_test::random_in(g, 1.5L, 2);
+        y = (sign ? -1 : 1) * nelta_test::random_in(g, 16000, 16460) * 0.6931471805599453L / std::log(x);
+    }
+    xs.push_back(x);
+    ys.push_back(y);
+  }
+  std::ifstream in(NELTA_TEST_DATA_DIR "/powl_nearest.txt");
+  EXPECT_TRUE(in) << "cannot open " NELTA_TEST_DATA_DIR "/powl_nearest.txt";
+  std::string line, x, y;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream(line) >> x >> y;
+    xs.push_back(std::strtold(x.c_str(), nullptr));
+    ys.push_back(std::strtold(y.c_str(), nullptr));
+  }
+  long differences = 0;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const long double integer = el::pow_on(el::fast_path::integer, xs[i], ys[i]);
+    const long double fma = el::pow_on(el::fast_path::double_double, xs[i], ys[i]);
+    if (!(nelta_test::bits_of(integer) == nelta_test::bits_of(fma)) && differences++ < 10)
+      ADD_FAILURE() << "pow(" << hex(xs[i]) << ", " << hex(ys[i]) << "): integer path " << hex(integer)
+                    << ", double-double path " << hex(fma);
+  }
+  EXPECT_EQ(differences, 0) << "pow: " << differences << " of " << xs.size() << " differ";
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ argument_pair random_pair(nelta_test::splitmix64& g) {
 
 TEST(PowKernel, FastAndAccurateWithinTheirBounds) {
   nelta_test::splitmix64 g(21);
-  double worst_fast = 0, worst_accurate = 0;
+  double worst_fast = 0, worst_fma = 0, worst_accurate = 0;
   long failures = 0, finite = 0;
   const long n = nelta_test::elementary_samples(40000);
   for (long i = 0; i < n; ++i) {
@@ -82,6 +82,15 @@ TEST(PowKernel, FastAndAccurateWithinTheirBounds) {
     if (!(e <= as_double(fast.err)) && ++failures <= 5)
       ADD_FAILURE() << "fast pow(" << hex(a.x) << ", " << hex(a.y) << "): error " << e << " units, bound "
                     << as_double(fast.err);
+    if (nelta::math::tools::cpu.fma) {
+      const approximation<u128> dd = pow_fast_fma(x, y);
+      const u64 dd_limbs[2] = {low(dd.mantissa), high(dd.mantissa)};
+      const double d = dd.exponent < 1 << 20 && dd.exponent > -(1 << 20) ? approx_error(a.x, a.y, 128, dd.exponent, dd_limbs) : 0;
+      worst_fma = std::max(worst_fma, d / as_double(dd.err));
+      if (!(d <= as_double(dd.err)) && ++failures <= 5)
+        ADD_FAILURE() << "double-double pow(" << hex(a.x) << ", " << hex(a.y) << "): error " << d << " units, bound "
+                      << as_double(dd.err);
+    }
     if (i % 8 != 0) continue;
     const approximation<u256> acc = pow_accurate(x, y);
     const double ea = approx_error(a.x, a.y, 256, acc.exponent, acc.mantissa.limb);
@@ -91,8 +100,8 @@ TEST(PowKernel, FastAndAccurateWithinTheirBounds) {
                     << as_double(acc.err);
   }
   EXPECT_GT(finite, n / 3);
-  std::printf("pow approximations: largest error / bound %.3f (fast), %.3f (accurate)\n", worst_fast,
-              worst_accurate);
+  std::printf("pow approximations: largest error / bound %.3f (fast), %.3f (double-double), %.3f (accurate)\n",
+              worst_fast, worst_fma, worst_accurate);
 }
 
 // C99 Annex F.9.4.4, row by row.
@@ -181,9 +190,11 @@ void check_pow(nelta_test::mismatch_counter& count, long double x, long double y
 // that keeps x^y finite or near the range's edges, y of every scale up to
 // where every result saturates.  The fast approximation keeps its bound and
 // decides nearly every result, which is then correctly rounded.
-TEST(PowKernel, HugeExponentsWithinTheirBoundOnTheFastPath) {
+using fast_approximation = approximation<u128> (*)(const binary80&, const binary80&);
+
+void check_huge_exponents(const char* name, fast_approximation approximate) {
   nelta_test::splitmix64 g(22);
-  nelta_test::mismatch_counter count("powl, |y| >= 2^32");
+  nelta_test::mismatch_counter count(name);
   long finite = 0, undecided = 0, failures = 0;
   double worst = 0;
   const long n = nelta_test::elementary_samples(20000);
@@ -196,14 +207,14 @@ TEST(PowKernel, HugeExponentsWithinTheirBoundOnTheFastPath) {
     const long double d = std::ldexp(static_cast<long double>(g.next() >> 1), -ey + s - 63);
     const long double x = (g.next() & 1) != 0 ? 1 + d : 1 - d;
     if (x == 1 || !(x > 0)) continue;
-    const approximation<u128> fast = pow_fast(decode(x), decode(y));
+    const approximation<u128> fast = approximate(decode(x), decode(y));
     if (fast.exponent >= 1 << 20 || fast.exponent <= -(1 << 20)) continue;  // beyond the range
     ++finite;
     const u64 limbs[2] = {low(fast.mantissa), high(fast.mantissa)};
     const double e = approx_error(x, y, 128, fast.exponent, limbs);
     worst = std::max(worst, e / as_double(fast.err));
     if (!(e <= as_double(fast.err)) && ++failures <= 5)
-      ADD_FAILURE() << "fast pow(" << hex(x) << ", " << hex(y) << "): error " << e << " units, bound "
+      ADD_FAILURE() << name << ": pow(" << hex(x) << ", " << hex(y) << "): error " << e << " units, bound "
                     << as_double(fast.err);
     long double r;
     if (!round_nearest<long_double_format>(fast, &r)) ++undecided;
@@ -211,8 +222,12 @@ TEST(PowKernel, HugeExponentsWithinTheirBoundOnTheFastPath) {
   }
   EXPECT_GT(finite, n / 4);
   EXPECT_LT(undecided, 2 + finite / 1000);
-  std::printf("pow, |y| >= 2^32: %ld finite, %ld undecided, largest error / bound %.3f\n", finite, undecided,
-              worst);
+  std::printf("%s: %ld finite, %ld undecided, largest error / bound %.3f\n", name, finite, undecided, worst);
+}
+
+TEST(PowKernel, HugeExponentsWithinTheirBoundOnTheFastPath) {
+  check_huge_exponents("powl, |y| >= 2^32, integer path", [](const binary80& x, const binary80& y) { return pow_fast(x, y); });
+  if (nelta::math::tools::cpu.fma) check_huge_exponents("powl, |y| >= 2^32, double-double path", pow_fast_fma);
 }
 
 // x > 0 of every finite encoding, |y| <= 2^14 of every scale; then negative

@@ -4,13 +4,23 @@
 // for every x > 0 and |y| <= 2^14, and within one ulp beyond (where the
 // accurate path is still within 2^-160 relative).
 //
+// Two fast paths give the same bits: the integer one (pow.hpp) and, on a
+// CPU with FMA in the default SSE environment, a double-double one (below);
+// pow() takes which_fast_path()'s, once a call.
+//
 // x^y can be exactly a long double or exactly halfway between two, unlike
 // e^x: then no approximation decides the rounding, and the accurate path
 // fails too.  Only then the exact value is looked for in integers (see
 // exact_power) and rounded, a midpoint to even.
 #include "pow.hpp"
+
+#include <cstdint>
+
+#include "double_double.hpp"
 #include "fixed_point.hpp"
+#include "log_kernel.hpp"
 #include "nelta/math/tools/elementary.hpp"
+#include "pow_tables.hpp"
 
 namespace nelta {
 namespace math {
@@ -139,13 +149,158 @@ long double square_or_cube(bool negative, const binary80& x, bool cube) {
   return r;
 }
 
-}  // namespace
+// The double-double fast path, for CPUs with FMA: |x|^y = e^t, t = y ln x,
+// every value a double-double hi + lo, products exact by FMA; u = 2^-53.
+//
+// ln x: the logarithm kernel's reduction, exact in integers (log_kernel.hpp:
+// x = 2^E (1 + y) / (r1 r2), |y| <= 2^-16.997), then
+//   ln x = ((E ln2 + L1[i]) + L2[j]) + ln(1 + y),
+// the entries as double-doubles (pow_tables.hpp), each sum of a smaller
+// term into a larger one (or into zero) by fast_two_sum, the tables' part
+// while the series is evaluated.  Relative errors:
+//   y:           exact (at most 95 bits, split at bit 58 of y * 2^127);
+//   ln(1 + y) = y - y^2/2 + y^3/3 + y^4 q (series()): the series cut after
+//                y^7 below 2^-121.9; q, the rest, in doubles at y.hi within
+//                2^-55.8 (its last rounding, at 1/4, and |y| times the inner
+//                ones), and y^4 as y.hi^2 squared within 8u: |y^4 q| <=
+//                2^-53 |y|, so under 2^-102.9 |y| in all; y^2 and y^3/3 as
+//                exact products with low words within 3u^2 of theirs, and
+//                the sums' low words, under 2^-106 |y|: below 2^-102.4
+//                relative to ln(1 + y);
+//   the sums:    the entries within 2^-106 of theirs, each sum's low word
+//                within 3u^2 (|a| + |b|), and |a| + |b| <= 3.1 |a + b| (the
+//                bins keep each partial sum near its larger term: |ln(1 + y1)|
+//                >= (|j| - 1/2) 2^-16 when L2 != 0, |ln t| likewise when
+//                L1 != 0, |ln x| >= 0.346 when E != 0); E ln2 by multiply()
+//                within 2u^2 and ln2's own 2^-106: under 2^-100.8,
+//   so |L - ln x| <= 2^-100 |ln x|.
+// t = y L, y = hi + lo its top 53 and low 11 bits (exact, lo < 2u hi, times
+// 2^ey): y.lo L.lo dropped, three roundings of low words: under 27u^2, so
+// |t - y ln x| <= 2^-99.4 |t|.
+//
+// e^t = 2^(k / 2^12) e^r, k = round(t 2^12 / ln2), r = t - k C, C = ln2 /
+// 2^12 = C.hi + C.lo within 2^-106 C: |k| < 2^26.1, |r| <= 2^-13.53.
+//   r.hi = t.hi - k C.hi is exact in the fma (a multiple of ulp(C.hi) / 2
+//   below 2^-13 in magnitude), r.lo = t.lo - k C.lo within u |r.lo| <= 2^-105
+//   |t|, k's product with C's error 2^-106 |t|: r within 2^-104.4 |t|, so
+//   with t's error an error of e^t below |t| 2^-99.3 (1 + 2^-90).
+//   e^r - 1 = r + r^2/2 + r^3/6 + r^4 q (series()): cut after r^6 below
+//   2^-107; |r^4 q| <= 2^-58.7 within 8u, 2^-108.7; the rest below 2^-112:
+//   within 2^-106.6 absolute;
+//   2^(k / 2^12) = 2^(k >> 12) 2^(i / 64) 2^(j / 2^12): the entries within
+//   2^-106 each and their product within 4u^2; times 1 + (e^r - 1), the low
+//   words' sum 2u^2: 8.7u^2 < 2^-102.8 relative.
+// So v 2^scale is within 2^-102.8 + |t| 2^-99.3 of |x|^y, relative; with
+// |t| < 2^(e + 1), e = t.hi's exponent, that is below 2^-(97 - max(e, -5)),
+// 2^-102 for |t| < 2^-4 and 2^-84 at worst (|t| < 11500 < 2^13.5): the bound
+// approximation_of() is given.
+//
+// Off this range: y with |y| >= 2^80 saturates, and |y| < 2^-90 gives
+// |t| < 2^-76 (e^t rounds to 1); both go to the integer fast path, as does
+// no other argument.  In it no intermediate value comes near the subnormals
+// (|t| >= 2^-154 and the low words stay above 2^-700), so no flag is raised
+// that the result does not raise.
 
-long double pow(long double x, long double y) {
+// x + c2 x^2 + c3 x^3 + x^4 tail, the form both series take, x = hi + lo
+// with |lo| <= 2u |hi|: c2 = +-1/2, c3 a double-double, tail the rest of
+// the series evaluated in doubles at x.hi.  The terms fall by 2^-13.5 or
+// more each, so that each is needed to fewer bits than the one before:
+// x^2 and c3 x^3 as double-doubles (exact products, their low words
+// within 3u^2), x^4 tail in doubles; the high words summed first, largest
+// first, the low words beside them.
+NELTA_ELEMENTARY_FMA_HOT double_double series(const double_double& x, double c2, const double_double& c3,
+                                              double tail) {
+  const double_double square_high = two_product(x.hi, x.hi);
+  const double square_lo = __builtin_fma(2 * x.hi, x.lo, square_high.lo);
+  const double_double cube_high = two_product(x.hi, square_high.hi);
+  const double cube_lo = __builtin_fma(x.hi, square_lo, __builtin_fma(x.lo, square_high.hi, cube_high.lo));
+  const double_double third = two_product(cube_high.hi, c3.hi);
+  const double third_lo = __builtin_fma(cube_high.hi, c3.lo, __builtin_fma(cube_lo, c3.hi, third.lo));
+  const double fourth = square_high.hi * square_high.hi * tail;
+  const double_double first = fast_two_sum(x.hi, c2 * square_high.hi);
+  const double_double sum = fast_two_sum(first.hi, third.hi);
+  const double low = (x.lo + c2 * square_lo) + (first.lo + sum.lo) + (third_lo + fourth);
+  return {sum.hi, low};
+}
+
+// a + b, |b| <= |a| or a = 0: exact high word, low words added.
+NELTA_ELEMENTARY_FMA_HOT double_double add_smaller(const double_double& a, const double_double& b) {
+  const double_double sum = fast_two_sum(a.hi, b.hi);
+  return {sum.hi, sum.lo + (a.lo + b.lo)};
+}
+
+// ln x for a finite x > 0, x != 1.
+NELTA_ELEMENTARY_FMA_HOT double_double ln_fma(const binary80& x) {
+  using namespace pow_detail;
+  const log_detail::log_reduction_fast r = log_detail::reduce(x.significand, x.exponent);
+  // |y| * 2^127 < 2^110.01, its low 15 bits zero: the part above bit 58
+  // below 2^53, the rest of 43 bits, both exact in a double.
+  const double top = static_cast<double>(static_cast<std::int64_t>(r.y >> 58)) * 0x1p-69;
+  const double rest = static_cast<double>(static_cast<std::int64_t>(low(r.y) & ((u64{1} << 58) - 1))) * 0x1p-127;
+  const double_double y_abs = fast_two_sum(top, rest);
+  const double_double y = r.negative ? double_double{-y_abs.hi, -y_abs.lo} : y_abs;
+  const double tail =
+      __builtin_fma(y.hi, __builtin_fma(y.hi, __builtin_fma(y.hi, log_tail[3], log_tail[2]), log_tail[1]), log_tail[0]);
+  // The tables' sum does not wait for the series: E ln2 + L1 + L2, each
+  // term smaller than the one before or zero, then ln(1 + y), smaller still.
+  const double_double tables = add_smaller(add_smaller(multiply(ln2, static_cast<double>(r.exponent)), ln_stage1[r.i]),
+                                           ln_stage2[r.j + log_detail::stage2_centre]);
+  return add_smaller(tables, series(y, -0.5, log_third, tail));
+}
+
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x, const binary80& y) {
+  using namespace pow_detail;
+  if (y.exponent >= 80 || y.exponent < -90) return pow_fast(x, y);
+  const double_double ln = ln_fma(x);
+  // y as hi + lo, exactly, signed
+  const double scale = double_format::from_bits(static_cast<u64>(y.exponent + 1023) << 52);
+  const double_double y_value = significand_value(y.significand);
+  const double y_hi = (y.negative ? -y_value.hi : y_value.hi) * scale;
+  const double y_lo = (y.negative ? -y_value.lo : y_value.lo) * scale;
+  const double_double product = two_product(y_hi, ln.hi);
+  const double_double t = {product.hi, product.lo + __builtin_fma(y_hi, ln.lo, y_lo * ln.hi)};
+  if (!(__builtin_fabs(t.hi) < 11500)) return pow_saturated(t.hi < 0);
+
+  // k = round(t 2^12 / ln2) from the low bits of t 2^12 / ln2 + 1.5 * 2^52
+  constexpr double shifter = 0x1.8p52;
+  const double shifted = __builtin_fma(t.hi, exp_inverse_step, shifter);
+  const std::int64_t k =
+      static_cast<std::int64_t>(double_format::to_bits(shifted) - double_format::to_bits(shifter));
+  const double k_value = shifted - shifter;
+  const double r_hi = __builtin_fma(-k_value, exp_step.hi, t.hi);
+  const double r_lo = __builtin_fma(-k_value, exp_step.lo, t.lo);
+  const double_double r = two_sum(r_hi, r_lo);
+  const double tail = __builtin_fma(r.hi, __builtin_fma(r.hi, exp_tail[2], exp_tail[1]), exp_tail[0]);
+  const double_double expm1_r = series(r, 0.5, exp_sixth, tail);
+  const double_double power = multiply(exp2_coarse[(k >> 6) & 63], exp2_fine[k & 63]);
+  // power (1 + (e^r - 1)): power * expm1_r's high word exact, the rest in
+  // low words.
+  const double_double scaled = two_product(power.hi, expm1_r.hi);
+  const double_double high = fast_two_sum(power.hi, scaled.hi);
+  const double low = high.lo + ((power.lo + scaled.lo) + __builtin_fma(power.hi, expm1_r.lo, power.lo * expm1_r.hi));
+  const double_double sum = {high.hi, low};
+  const int t_exponent = static_cast<int>((double_format::to_bits(t.hi) >> 52) & 0x7ff) - 1023;
+  return approximation_of(fast_two_sum(sum.hi, sum.lo), static_cast<int>(k >> 12),
+                          97 - (t_exponent > -5 ? t_exponent : -5), false);
+}
+
+// The arguments of the approximations, decoded, and the result's sign.
+struct pow_arguments {
+  binary80 x, y;
+  bool negative;
+};
+
+// C99 Annex F's special cases, and x^2 and x^3: true with *out set, else
+// false with *a set for the approximations.
+NELTA_ELEMENTARY_HOT bool special_case(long double x, long double y, pow_arguments* a, long double* out) {
+  const auto result = [out](long double r) {
+    *out = r;
+    return true;
+  };
   const binary80 dx = decode(x), dy = decode(y);
   // An encoding the x87 takes for no number makes the result NaN, y = 0
   // and x = 1 included.
-  if (dx.kind == encoding::invalid || dy.kind == encoding::invalid) return x + y;
+  if (dx.kind == encoding::invalid || dy.kind == encoding::invalid) return result(x + y);
   const bool x_zero = dx.kind == encoding::zero, y_zero = dy.kind == encoding::zero;
   const bool x_nan = dx.kind == encoding::nan, y_nan = dy.kind == encoding::nan;
   const bool x_inf = dx.kind == encoding::infinity, y_inf = dy.kind == encoding::infinity;
@@ -154,12 +309,12 @@ long double pow(long double x, long double y) {
   const bool x_abs_below_one = dx.exponent < 0;
 
   // pow(x, +-0) = 1 and pow(+1, y) = 1, even for a NaN.
-  if (y_zero || (!dx.negative && x_abs_one)) return 1.0L;
-  if (x_nan || y_nan) return x + y;
+  if (y_zero || (!dx.negative && x_abs_one)) return result(1.0L);
+  if (x_nan || y_nan) return result(x + y);
   const long double inf = long_double_format::infinity(false);
   if (y_inf) {
-    if (x_abs_one) return 1.0L;  // pow(-1, +-inf)
-    return (x_abs_below_one != dy.negative) ? 0.0L : inf;
+    if (x_abs_one) return result(1.0L);  // pow(-1, +-inf)
+    return result((x_abs_below_one != dy.negative) ? 0.0L : inf);
   }
   const int kind = integer_kind(dy);  // y finite and nonzero from here on
   const bool odd = kind == 1;
@@ -167,28 +322,59 @@ long double pow(long double x, long double y) {
     // 0^y and inf^y: zero or infinity, negative for a negative x and odd y.
     const bool result_negative = dx.negative && odd;
     const bool infinite = x_zero == dy.negative;
-    return infinite ? long_double_format::infinity(result_negative) : long_double_format::zero(result_negative);
+    return result(infinite ? long_double_format::infinity(result_negative)
+                           : long_double_format::zero(result_negative));
   }
-  if (dx.negative && kind == 0) return __builtin_nanl("");  // (-x)^(non-integer)
+  if (dx.negative && kind == 0) return result(__builtin_nanl(""));  // (-x)^(non-integer)
   const bool result_negative = dx.negative && odd;
-  if (x_abs_one) return result_negative ? -1.0L : 1.0L;  // (-1)^integer
+  if (x_abs_one) return result(result_negative ? -1.0L : 1.0L);  // (-1)^integer
   const bool two = dy.significand == u64{1} << 63, three = dy.significand == u64{3} << 62;
-  if (!dy.negative && dy.exponent == 1 && (two || three)) return square_or_cube(result_negative, dx, three);
+  if (!dy.negative && dy.exponent == 1 && (two || three)) return result(square_or_cube(result_negative, dx, three));
+  *a = {dx, dy, result_negative};
+  return false;
+}
 
+// The rest, from either fast path's approximation on.
+NELTA_ELEMENTARY_HOT long double from_fast(const pow_arguments& a, const approximation<u128>& fast) {
   long double result;
-  approximation<u128> fast = pow_fast(dx, dy);
-  fast.negative = result_negative;
-  if (round_nearest<long_double_format>(fast, &result)) return result;
-  approximation<u256> accurate = pow_accurate(dx, dy);
-  accurate.negative = result_negative;
+  if (round_nearest<long_double_format>(approximation<u128>{a.negative, fast.exponent, fast.mantissa, fast.err}, &result))
+    return result;
+  approximation<u256> accurate = pow_accurate(a.x, a.y);
+  accurate.negative = a.negative;
   if (round_nearest<long_double_format>(accurate, &result)) return result;
-  if (exact_power(result_negative, dx, dy, &result)) return result;
+  if (exact_power(a.negative, a.x, a.y, &result)) return result;
   // Not reached for |y| <= 2^14 unless x^y lies within 2^-216 of a midpoint
   // without being one; beyond, the accurate value is within one ulp anyway.
   accurate.err = u256{};
   round_nearest<long_double_format>(accurate, &result);
   return result;
 }
+
+// The whole function on each fast path: the double-double one compiled
+// for FMA, and so in a function of its own.
+long double pow_integer(long double x, long double y) {
+  pow_arguments a;
+  long double special;
+  if (special_case(x, y, &a, &special)) return special;
+  return from_fast(a, pow_fast(a.x, a.y));
+}
+
+NELTA_ELEMENTARY_FMA long double pow_double_double(long double x, long double y) {
+  pow_arguments a;
+  long double special;
+  if (special_case(x, y, &a, &special)) return special;
+  return from_fast(a, fast_fma(a.x, a.y));
+}
+
+}  // namespace
+
+NELTA_ELEMENTARY_FMA approximation<u128> pow_fast_fma(const binary80& x, const binary80& y) { return fast_fma(x, y); }
+
+long double pow_on(fast_path path, long double x, long double y) {
+  return path == fast_path::double_double ? pow_double_double(x, y) : pow_integer(x, y);
+}
+
+long double pow(long double x, long double y) { return pow_on(which_fast_path(), x, y); }
 
 }  // namespace elementary
 

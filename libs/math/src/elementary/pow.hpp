@@ -41,6 +41,7 @@
 #ifndef NELTA_MATH_ELEMENTARY_POW_HPP
 #define NELTA_MATH_ELEMENTARY_POW_HPP
 
+#include "double_double.hpp"
 #include "exp_kernel.hpp"
 #include "fixed_point.hpp"
 #include "log_kernel.hpp"
@@ -50,6 +51,13 @@ namespace math {
 namespace elementary {
 
 long double pow(long double x, long double y);
+// The whole function with the given fast path (pow() takes
+// which_fast_path()'s): the same result on either.
+long double pow_on(fast_path path, long double x, long double y);
+// The double-double fast path's approximation of |x|^y (pow.cpp), for a CPU
+// with FMA in the default SSE environment, for the same arguments as
+// pow_fast.
+approximation<u128> pow_fast_fma(const binary80& x, const binary80& y);
 
 namespace pow_detail {
 
