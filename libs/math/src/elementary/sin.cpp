@@ -337,9 +337,9 @@ approximation<M> reduced(const binary80& b) {
   return a;
 }
 
-// sin x at W bits.
+// sin x at W bits; inlined, so that the kernels are called directly.
 template <class M>
-approximation<M> sin_of(const binary80& b) {
+NELTA_ELEMENTARY_HOT approximation<M> sin_of(const binary80& b) {
   if (!in_direct_range(b)) return reduced<M>(b);
   constexpr int width = mantissa_traits<M>::width;
   approximation<M> a = sin_kernel(small<M>(b.significand) << (width - 64), b.exponent);
