@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "exp.hpp"
 #include "harness.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "pow.hpp"
@@ -51,6 +52,8 @@ const int registered = [] {
   // e^zgh in the gamma functions.
   const std::vector<long double>* x = &arguments("expl", -800, 710);
   add_elementary("expl", [x](int i) { return tools::exp((*x)[i]); }, [x](int i) { return ::expl((*x)[i]); });
+  add_elementary("expl", [x](int i) { return elementary::exp_on(integer, (*x)[i]); },
+                 [x](int i) { return ::expl((*x)[i]); }, "integer");
   // ln zgh in the gamma functions, ln(x + sqrt(x^2 +- 1)) in acosh and asinh.
   x = &arguments("logl", 1, 200);
   add_elementary("logl", [x](int i) { return tools::log((*x)[i]); }, [x](int i) { return ::logl((*x)[i]); });

@@ -80,11 +80,11 @@ NELTA_ELEMENTARY_HOT approximation<u128> fast(const binary80& x) {
 //
 // Result, relative: T = 2^(i/128) 2^(j/2^14) = multiply(T1, T2) = Th + Tl,
 // the tables 2^-106 each and the product 4u^2 (double_double.hpp):
-// 2^-103.4.  T (1 + p) = (Th + Th ph) + (Tl + Tl ph + Th pl) + Th tail:
-// Th + Th ph exactly as hi + lo (two_product, fast_two_sum), the middle
-// terms rounded by 2^-105 and below, lo + middle by 2^-105, Th tail added
-// in one fma, rounded by 2^-102; Tl pl and Tl tail left out (2^-102.15).
-// In all, under 2^-99.05 relative (1 + p above 1 - 2^-15.5 changes nothing
+// 2^-103.4.  T (1 + p) = (Th + Th ph) + (Tl + Tl ph) + Th (pl + tail):
+// Th + Th ph exactly as hi + lo (two_product, fast_two_sum), lo + Tl + Tl ph
+// rounded by 2^-105 and below, pl + tail by 2^-103, Th (pl + tail) added in
+// one fma, rounded by 2^-102; Tl pl and Tl tail left out (2^-102.15).  In
+// all, under 2^-98.9 relative (1 + p above 1 - 2^-15.5 changes nothing
 // visible); the bound says 2^-97.
 constexpr int exp_fast_fma_bound_bits = 97;
 
@@ -103,9 +103,11 @@ NELTA_ELEMENTARY_FMA_HOT exp_double_double fast_fma_unrounded(const binary80& x)
   const double xh = double_format::from_bits(sign | (static_cast<u64>(x.exponent + 1023) << 52) | fraction);
   const double low_unit = double_format::from_bits(sign | (static_cast<u64>(x.exponent + 1023 - 63) << 52));
   const double xl = static_cast<double>(static_cast<std::int64_t>(x.significand & 0x7ff)) * low_unit;
-  // round to nearest integer by the addition of 1.5 * 2^52
-  const double kd = __builtin_fma(xh, inverse_ln2_step, 0x1.8p52) - 0x1.8p52;
-  const auto k = static_cast<std::int64_t>(kd);
+  // k rounded to nearest by the addition of 1.5 * 2^52, and read from the
+  // sum's low bits (sooner than a conversion of kd)
+  const double shifted = __builtin_fma(xh, inverse_ln2_step, 0x1.8p52);
+  const double kd = shifted - 0x1.8p52;
+  const auto k = static_cast<std::int64_t>(double_format::to_bits(shifted) - double_format::to_bits(0x1.8p52));
   const double b =
       __builtin_fma(-kd, ln2_step_parts[1], __builtin_fma(-kd, ln2_step_parts[0], xh));
   const double c = __builtin_fma(-kd, ln2_step_parts[2], xl);
@@ -122,8 +124,8 @@ NELTA_ELEMENTARY_FMA_HOT exp_double_double fast_fma_unrounded(const binary80& x)
   const double_double power = multiply(exp2_128ths[(k >> 7) & 127], exp2_16384ths[k & 127]);
   const double_double product = two_product(power.hi, head.hi);
   const double_double sum = fast_two_sum(power.hi, product.hi);
-  const double middle = power.lo + (product.lo + __builtin_fma(power.hi, p_low, power.lo * head.hi));
-  const double low = __builtin_fma(power.hi, tail, sum.lo + middle);
+  const double low_parts = sum.lo + (power.lo + (product.lo + power.lo * head.hi));
+  const double low = __builtin_fma(power.hi, p_low + tail, low_parts);
   return {{sum.hi, low}, static_cast<int>(k >> 14)};
 }
 
@@ -144,9 +146,9 @@ NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x) {
 NELTA_ELEMENTARY_FMA_HOT bool round_double_double(const exp_double_double& y, long double* out) {
   const u64 hi_bits = double_format::to_bits(y.value.hi);
   const int hi_exponent = static_cast<int>(hi_bits >> 52) - 1023;  // hi > 0
-  const double lo_in_units = y.value.lo * double_format::from_bits(static_cast<u64>(1023 + 63 - hi_exponent) << 52);
-  const double shifted = lo_in_units + 0x1.8p52;
-  const double fraction = lo_in_units - (shifted - 0x1.8p52);
+  const double unit_inverse = double_format::from_bits(static_cast<u64>(1023 + 63 - hi_exponent) << 52);
+  const double shifted = __builtin_fma(y.value.lo, unit_inverse, 0x1.8p52);
+  const double fraction = __builtin_fma(y.value.lo, unit_inverse, 0x1.8p52 - shifted);
   const auto units = static_cast<std::int64_t>(double_format::to_bits(shifted) - double_format::to_bits(0x1.8p52));
   const u64 significand = ((((hi_bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 11) + static_cast<u64>(units));
   const int biased = hi_exponent + y.scale + 16383;
@@ -170,27 +172,31 @@ NELTA_ELEMENTARY_COLD long double exp_accurate_rounded(const binary80& x) {
 
 // What round_double_double leaves: the subnormal results, overflow, a result
 // next to a power of two, and the hard cases.
-NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double exp_from_double_double_rare(const binary80& x) {
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double exp_from_double_double_rare(
+    bool negative, int exponent, u64 significand) {
+  const binary80 x{negative, exponent, significand, encoding::finite};
   long double result;
   if (round_nearest<long_double_format>(fast_fma(x), &result)) return result;
   return exp_accurate_rounded(x);
 }
 
-// Either fast path rounded, and the accurate one where that cannot decide.
-// The double-double one is compiled for FMA: called, not inlined, from
-// functions that are not, with x's fields in registers (a binary80 passed
-// whole goes through the stack, and its reload waits for the stores).
-NELTA_ELEMENTARY_HOT long double exp_from_integer_path(const binary80& x) {
+// Either fast path rounded, and the accurate one where that cannot decide,
+// each in a function of its own that takes x's fields in registers (a
+// binary80 passed whole goes through the stack, and its reload waits for
+// the stores), so that exp itself saves no registers.  The double-double
+// one is compiled for FMA.
+NELTA_ELEMENTARY_COLD long double exp_from_integer_path(bool negative, int exponent, u64 significand) {
+  const binary80 x{negative, exponent, significand, encoding::finite};
   long double result;
   if (round_nearest<long_double_format>(fast(x), &result)) return result;
   return exp_accurate_rounded(x);
 }
-__attribute__((noinline)) NELTA_ELEMENTARY_FMA long double exp_from_double_double_path(
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double exp_from_double_double_path(
     bool negative, int exponent, u64 significand) {
-  const binary80 x{negative, exponent, significand, encoding::finite};
   long double result;
-  if (round_double_double(fast_fma_unrounded(x), &result)) return result;
-  return exp_from_double_double_rare(x);
+  if (round_double_double(fast_fma_unrounded({negative, exponent, significand, encoding::finite}), &result))
+    return result;
+  return exp_from_double_double_rare(negative, exponent, significand);
 }
 
 }  // namespace
@@ -214,7 +220,7 @@ NELTA_ELEMENTARY_HOT long double exp_finite(const binary80& b, fast_path path) {
   }
   if (path == fast_path::double_double)
     return exp_from_double_double_path(b.negative, b.exponent, b.significand);
-  return exp_from_integer_path(b);
+  return exp_from_integer_path(b.negative, b.exponent, b.significand);
 }
 
 // e^x whole: inlined into exp and exp_on, so that x is decoded where the
