@@ -68,23 +68,27 @@ NELTA_ELEMENTARY_HOT approximation<u128> fast(const binary80& x) {
 //       (not renormalised: the polynomial takes rl where it matters).
 //
 // Polynomial, p = e^r - 1 = ph + pl + tail:
-//   (sh, sl) = rh^2 exactly, (ph, e1) = rh + sh/2 exactly (fast_two_sum);
-//   pl = (e1 + rl) + (rh rl + sl/2), rounded by 2^-111 twice;
-//   tail = (sh rh) S + sh rl/2, S = 1/3! + rh/4! + rh^2/5! (two fmas): the
-//       coefficients' roundings and the fmas', 2^-56 each, make S within
-//       2^-54.4 of its value (near 1/6: 2^-51.8 relative), sh rh within 2u
-//       of rh^3; so 2^-50.9 of r^3/6 < 2^-49.15, 2^-100.05, and the last
-//       fma's rounding, 2^-103;
+//   ph = fl(rh + rh^2/2) in one fma from h = rh/2 (the halved sum of b and
+//       c, exact), and e1 = rh + rh^2/2 - ph within 2^-122 (rh - ph is exact,
+//       Sterbenz, and the fma rounds only the rest, below 2^-69);
+//   pl = (e1 + rl) + rh rl, rounded by 2^-111 twice;
+//   tail = (sh rh) S + sh rl/2, sh = fl(rh^2), S = 1/3! + rh/4! + rh^2/5!
+//       (two fmas): the coefficients' roundings and the fmas', 2^-56 each,
+//       make S within 2^-54.4 of its value (near 1/6: 2^-51.8 relative), sh
+//       rh within 2u of rh^3; so 2^-50.9 of r^3/6 < 2^-49.15, 2^-100.05, and
+//       the last fma's rounding, 2^-103;
 //   left out: r^6/6! e^r (2^-102.6), rh^3 rl/6 and rl^2/2 (below 2^-107).
 // So |p - (ph + pl + tail)| < 2^-99.7; |p| < 2^-15.5, |pl| < 2^-57.
 //
-// Result, relative: T = 2^(i/128) 2^(j/2^14) = multiply(T1, T2) = Th + Tl,
-// the tables 2^-106 each and the product 4u^2 (double_double.hpp):
-// 2^-103.4.  T (1 + p) = (Th + Th ph) + (Tl + Tl ph) + Th (pl + tail):
-// Th + Th ph exactly as hi + lo (two_product, fast_two_sum), lo + Tl + Tl ph
-// rounded by 2^-105 and below, pl + tail by 2^-103, Th (pl + tail) added in
-// one fma, rounded by 2^-102; Tl pl and Tl tail left out (2^-102.15).  In
-// all, under 2^-98.9 relative (1 + p above 1 - 2^-15.5 changes nothing
+// Result, relative: T = 2^(i/128) 2^(j/2^14) = Th + Tl, Th = fl(T1h T2h),
+// Tl = its error plus the cross terms T1h T2l + T1l T2h: multiply()'s value
+// before its renormalisation (double_double.hpp), within 4u^2, and the
+// tables 2^-106 each: 2^-103.4; |Tl| < 2^-50.9.  T (1 + p) = (Th + Th ph) +
+// (Tl + Tl ph) + T (pl + tail): Th + Th ph exactly as hi + lo (two_product,
+// fast_two_sum); Tl + Tl ph in one fma and its sum with the product's low
+// part, 2^-104 each; pl + tail rounded by 2^-103, T there as fl(Th + Tl)
+// (2^-102), added in one fma (2^-102), and hi's lo added last (2^-101).  In
+// all, under 2^-98.6 relative (1 + p above 1 - 2^-15.5 changes nothing
 // visible); the bound says 2^-97.
 constexpr int exp_fast_fma_bound_bits = 97;
 
@@ -113,19 +117,23 @@ NELTA_ELEMENTARY_FMA_HOT exp_double_double fast_fma_unrounded(const binary80& x)
   const double c = __builtin_fma(-kd, ln2_step_parts[2], xl);
   double_double r = two_sum(b, c);
   r.lo = __builtin_fma(-kd, ln2_step_parts[3], r.lo);
+  const double half = __builtin_fma(0.5, b, 0.5 * c);  // rh / 2, exactly
 
-  const double_double square = two_product(r.hi, r.hi);
-  const double_double head = fast_two_sum(r.hi, 0.5 * square.hi);
-  const double p_low = (head.lo + r.lo) + __builtin_fma(r.hi, r.lo, 0.5 * square.lo);
-  const double series = __builtin_fma(square.hi, inverse_factorials[2],
-                                      __builtin_fma(r.hi, inverse_factorials[1], inverse_factorials[0]));
-  const double tail = __builtin_fma(square.hi * r.hi, series, square.hi * (0.5 * r.lo));
+  const double head = __builtin_fma(half, r.hi, r.hi);
+  const double p_low = __builtin_fma(r.hi, r.lo, __builtin_fma(half, r.hi, r.hi - head) + r.lo);
+  const double square = r.hi * r.hi;
+  const double series =
+      __builtin_fma(square, inverse_factorials[2], __builtin_fma(r.hi, inverse_factorials[1], inverse_factorials[0]));
+  const double tail = __builtin_fma(square * r.hi, series, square * (0.5 * r.lo));
 
-  const double_double power = multiply(exp2_128ths[(k >> 7) & 127], exp2_16384ths[k & 127]);
-  const double_double product = two_product(power.hi, head.hi);
+  const double_double& coarse = exp2_128ths[(k >> 7) & 127];
+  const double_double& fine = exp2_16384ths[k & 127];
+  const double_double power = two_product(coarse.hi, fine.hi);
+  const double power_lo = power.lo + __builtin_fma(coarse.hi, fine.lo, coarse.lo * fine.hi);
+  const double_double product = two_product(power.hi, head);
   const double_double sum = fast_two_sum(power.hi, product.hi);
-  const double low_parts = sum.lo + (power.lo + (product.lo + power.lo * head.hi));
-  const double low = __builtin_fma(power.hi, p_low + tail, low_parts);
+  const double low_parts = product.lo + __builtin_fma(power_lo, head, power_lo);
+  const double low = sum.lo + __builtin_fma(power.hi + power_lo, p_low + tail, low_parts);
   return {{sum.hi, low}, static_cast<int>(k >> 14)};
 }
 
