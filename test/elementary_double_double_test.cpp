@@ -106,4 +106,57 @@ TEST(DoubleDouble, ProductsWithinTheirBounds) {
   EXPECT_LE(worst_by_pair, 4.0);
 }
 
+NELTA_ELEMENTARY_FMA bool rounded(const el::double_double& v, int scale, int bound_bits, bool negative,
+                                  long double* out) {
+  return el::round_to_long_double(v, scale, bound_bits, negative, out);
+}
+
+// v * 2^scale * (1 + d) rounded to a long double, |d| = 2^-bound_bits.
+long double rounded_off_by(const el::double_double& v, int scale, int bound_bits, int sign) {
+  mp value, relative;
+  set(value.get(), v);
+  mpfr_mul_2si(value.get(), value.get(), scale, MPFR_RNDN);
+  mpfr_mul_2si(relative.get(), value.get(), -bound_bits, MPFR_RNDN);
+  mpfr_mul_si(relative.get(), relative.get(), sign, MPFR_RNDN);
+  mpfr_add(value.get(), value.get(), relative.get(), MPFR_RNDN);
+  mpfr_t to_long_double;
+  mpfr_init2(to_long_double, 64);
+  mpfr_set(to_long_double, value.get(), MPFR_RNDN);
+  const long double r = mpfr_get_ld(to_long_double, MPFR_RNDN);
+  mpfr_clear(to_long_double);
+  return r;
+}
+
+// Where it decides, every value the bound allows rounds to its result: both
+// ends of the interval; and it decides most of the time.  The values of
+// random_double_double, some with a lo just off a half unit of the result,
+// the ends of the exponent range, and either sign.
+TEST(DoubleDouble, RoundToLongDoubleDecidesOnlyWhatTheBoundDecides) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA";
+  splitmix64 g(0x5eed0003);
+  long decided = 0, tried = 0;
+  for (long i = 0; i < nelta_test::elementary_samples(100000); ++i, ++tried) {
+    el::double_double v = random_double_double(g);
+    if (g.next() % 4 == 0) {  // lo near half a unit of the result, hi's ulp / 2^12
+      const double half_unit = std::ldexp(std::fabs(v.hi), -65);
+      v.lo = (g.next() & 1 ? 1 : -1) * half_unit * (1 + std::ldexp(g.unit() - 0.5, -static_cast<int>(g.next() % 40)));
+    }
+    const int scale = g.next() % 8 == 0 ? (g.next() & 1 ? 16383 : -16382) - static_cast<int>(g.next() % 80) + 40
+                                        : static_cast<int>(g.next() % 1000) - 500;
+    const int bound_bits = 70 + static_cast<int>(g.next() % 50);
+    const bool negative = (g.next() & 1) != 0;
+    long double out = 0;
+    if (!rounded(v, scale, bound_bits, negative, &out)) continue;
+    ++decided;
+    const long double magnitude = negative ? -out : out;
+    for (int sign : {-1, 1}) {
+      const long double want = rounded_off_by(v, scale, bound_bits, sign);
+      ASSERT_EQ(nelta_test::bits_of(magnitude), nelta_test::bits_of(want))
+          << v.hi << " + " << v.lo << " times 2^" << scale << ", bound 2^-" << bound_bits << ": "
+          << nelta_test::hex(magnitude) << ", not " << nelta_test::hex(want);
+    }
+  }
+  EXPECT_GT(decided, tried / 2);
+}
+
 }  // namespace

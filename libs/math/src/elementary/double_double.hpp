@@ -126,6 +126,35 @@ inline approximation<u128> approximation_of(const double_double& v, int scale, i
   return {negative, exponent, mantissa, err};
 }
 
+// (v.hi + v.lo) * 2^scale, negated if negative, rounded to the nearest long
+// double straight from the two doubles where that decides it: v as for
+// approximation_of() (v.hi > 0), within 2^-bound_bits relative of the exact
+// value.  hi is a multiple of the result's last unit U = ulp(hi) 2^-11, and
+// lo / U = n + f with n an integer and |f| <= 1/2, exactly (by the addition
+// of 1.5 * 2^52; |n| <= 2^10).  The exact value lies within 2^(64 -
+// bound_bits) U of hi + lo, so |f| < 1/2 - 2^(64 - bound_bits) decides that
+// hi + n U is the nearest, given it lies above the power of two that starts
+// hi's binade (below it the results are U/2 apart; the power itself is left
+// out too) and its exponent is a normal one.  Returns false otherwise,
+// leaving *out alone, for round_nearest() to decide.
+NELTA_ELEMENTARY_FMA_HOT bool round_to_long_double(const double_double& v, int scale, int bound_bits, bool negative,
+                                                   long double* out) {
+  const u64 hi_bits = double_format::to_bits(v.hi);
+  const int hi_exponent = static_cast<int>(hi_bits >> 52) - 1023;
+  const double lo_in_units = v.lo * double_format::from_bits(static_cast<u64>(1023 + 63 - hi_exponent) << 52);
+  const double shifted = lo_in_units + 0x1.8p52;
+  const double fraction = lo_in_units - (shifted - 0x1.8p52);
+  const u64 units = double_format::to_bits(shifted) - double_format::to_bits(0x1.8p52);  // n, modulo 2^64
+  const u64 significand = (((hi_bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 11) + units;
+  const int biased = hi_exponent + scale + 16383;
+  const double margin = 0.5 - double_format::from_bits(static_cast<u64>(1023 + 64 - bound_bits) << 52);
+  if (!(__builtin_fabs(fraction) < margin) || significand <= u64{1} << 63 ||
+      static_cast<unsigned>(biased - 1) >= 0x7ffe)
+    return false;
+  *out = long_double_format::make(negative, biased, significand);
+  return true;
+}
+
 }  // namespace elementary
 }  // namespace math
 }  // namespace nelta

@@ -85,7 +85,8 @@
 //   1.246 * 2^-85 R;
 // - the sum: its three heads added by fast_two_sum exactly, its six low
 //   parts (each below 2 u R) in five roundings < 21.8 u^2 R.
-// Total < 1.2461 * 2^-85 R < 2^-84 R: bound_bits 84 for approximation_of().
+// Total < 1.2461 * 2^-85 R < 2^-84 R: bound_bits 84, for
+// round_to_long_double() and approximation_of().
 // It leaves about 2^-20 ulp of a binary80 result, so this path hands about
 // one argument in 2^19 to the accurate one.
 //
@@ -377,13 +378,19 @@ NELTA_ELEMENTARY_FMA_HOT double_double shifted(const double_double& p, const dou
   return fast_two_sum(sum.hi, lo);
 }
 
-// The double-double path: 2^-64 <= |x| <= pi/2 + 2^-64 is exactly hi + lo,
-// k = round(128 hi), r = x - k/128 exactly, and sin x = sin(k/128 + r).
-NELTA_ELEMENTARY_FMA_HOT approximation<u128> sin_double_double(const binary80& b) {
-  if (!in_direct_range(b) || b.exponent < -64) return sin_of<u128>(b);
-  const double_double s = significand_value(b.significand);
-  const double scale = double_format::from_bits(static_cast<u64>(b.exponent + 1023) << 52);
-  const double x_hi = s.hi * scale, x_lo = s.lo * scale;
+// The double-double path's domain, 2^-64 <= |x| <= pi/2 + 2^-64, and its
+// bound (see the top of this file).
+bool in_double_double_domain(const binary80& b) { return in_direct_range(b) && b.exponent >= -64; }
+constexpr int double_double_bound_bits = 84;
+
+// sin |x| there: |x| is exactly hi + lo (its top 53 bits, assembled from its
+// fields, and its low 11), k = round(128 hi), r = |x| - k/128 exactly, and
+// sin |x| = sin(k/128 + r).
+NELTA_ELEMENTARY_FMA_HOT double_double sin_double_double_value(const binary80& b) {
+  const u64 biased = static_cast<u64>(b.exponent + 1023);
+  const double x_hi = double_format::from_bits((biased << 52) | ((b.significand >> 11) & ((u64{1} << 52) - 1)));
+  const double x_lo = static_cast<double>(static_cast<std::int64_t>(b.significand & 0x7ff)) *
+                      double_format::from_bits((biased - 63) << 52);
   // 128 x_hi rounded to an integer, k in the low bits of t: 1.5 * 2^52 +
   // 128 x_hi has units of 1.
   const double shifter = 0x1.8p52;
@@ -391,15 +398,33 @@ NELTA_ELEMENTARY_FMA_HOT approximation<u128> sin_double_double(const binary80& b
   const unsigned k = static_cast<unsigned>(double_format::to_bits(t));
   const double r_hi = __builtin_fma(t - shifter, -0x1p-7, x_hi);  // exact
   const sin_cos_entry& e = sin_cos_table[k];
-  const double_double v = shifted({e.sin_hi, e.sin_lo}, {e.cos_hi, e.cos_lo}, fast_two_sum(r_hi, x_lo));
-  return approximation_of(v, 0, 84, b.negative);
+  return shifted({e.sin_hi, e.sin_lo}, {e.cos_hi, e.cos_lo}, fast_two_sum(r_hi, x_lo));
 }
 
-// sin x for finite x != 0 on the double-double fast path.
-NELTA_ELEMENTARY_FMA long double sin_finite_double_double(const binary80& b) {
+// The double-double fast path's approximation, the integer one's outside
+// its domain.
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> sin_double_double(const binary80& b) {
+  if (!in_double_double_domain(b)) return sin_of<u128>(b);
+  return approximation_of(sin_double_double_value(b), 0, double_double_bound_bits, b.negative);
+}
+
+// What round_to_long_double() leaves to round_nearest() and the accurate
+// path: the arguments outside the domain, results at a power of two, and the
+// hard cases.
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double sin_double_double_rare(const binary80& b) {
   long double out;
   if (round_nearest<long_double_format>(sin_double_double(b), &out)) return out;
   return round_accurate<long_double_format>(sin_of<u256>(b));
+}
+
+// sin x for finite x != 0 on the double-double fast path, rounded from its
+// two doubles where that decides.  Compiled for FMA, so called, not inlined.
+__attribute__((noinline)) NELTA_ELEMENTARY_FMA long double sin_finite_double_double(const binary80& b) {
+  long double out;
+  if (in_double_double_domain(b) &&
+      round_to_long_double(sin_double_double_value(b), 0, double_double_bound_bits, b.negative, &out))
+    return out;
+  return sin_double_double_rare(b);
 }
 
 NELTA_ELEMENTARY_HOT long double sin_with(fast_path path, long double x) {
