@@ -12,6 +12,7 @@
 
 #include "exp.hpp"
 #include "harness.hpp"
+#include "log.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "pow.hpp"
 #include "sin.hpp"
@@ -57,10 +58,14 @@ const int registered = [] {
   // ln zgh in the gamma functions, ln(x + sqrt(x^2 +- 1)) in acosh and asinh.
   x = &arguments("logl", 1, 200);
   add_elementary("logl", [x](int i) { return tools::log((*x)[i]); }, [x](int i) { return ::logl((*x)[i]); });
+  add_elementary("logl", [x](int i) { return elementary::log_on(integer, (*x)[i]); },
+                 [x](int i) { return ::logl((*x)[i]); }, "integer");
   // acosh below 1.5 and atanh below 0.5.
   x = &arguments("log1pl", -0.5L, 1.5L);
   add_elementary("log1pl", [x](int i) { return tools::log1p((*x)[i]); },
                  [x](int i) { return ::log1pl((*x)[i]); });
+  add_elementary("log1pl", [x](int i) { return elementary::log1p_on(integer, (*x)[i]); },
+                 [x](int i) { return ::log1pl((*x)[i]); }, "integer");
   // zgh^(z - 0.5) in tgamma: zgh = z + g - 0.5 with g about 6.
   x = &arguments("powl x", 6, 190);
   const std::vector<long double>* y = &arguments("powl y", 0, 172);

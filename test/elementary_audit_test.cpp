@@ -206,8 +206,6 @@ class family {
 };
 
 using unary = std::function<long double(long double)>;
-long double call_log(long double x) { return el::log(x); }
-long double call_log1p(long double x) { return el::log1p(x); }
 
 void check_unary(const char* name, const unary& f, mpfr_unary oracle, long n,
                  const std::function<long double(long)>& argument) {
@@ -319,10 +317,10 @@ TEST_P(ElementaryAuditExp, PublishedWorstCases) {
               [&](long i) { return -cases[static_cast<size_t>(i)]; });
 }
 
-void check_logarithm(bool one_plus) {
+void check_logarithm(bool one_plus, el::fast_path path) {
   const long n = samples();
   generator g{one_plus ? 0x3456u : 0x2345u};
-  const unary f = one_plus ? call_log1p : call_log;
+  const unary f = [=](long double x) { return one_plus ? el::log1p_on(path, x) : el::log_on(path, x); };
   const mpfr_unary oracle = one_plus ? mpfr_log1p : mpfr_log;
   check_unary("log random bits", f, oracle, n,
               [&](long) { return with_exponent(g, false, g.below(32767) - 16383 - 63); });
@@ -359,8 +357,12 @@ void check_logarithm(bool one_plus) {
   check_unary("log special values", f, oracle, 9, [&](long i) { return specials[i]; });
 }
 
-TEST(ElementaryAudit, LogEveryRange) { check_logarithm(false); }
-TEST(ElementaryAudit, Log1pEveryRange) { check_logarithm(true); }
+// ln x and ln(1 + x) on each fast path.
+class ElementaryAuditLog : public OnEachPath {};
+INSTANTIATE_TEST_SUITE_P(Paths, ElementaryAuditLog, each_path, path_test_name);
+
+TEST_P(ElementaryAuditLog, LogEveryRange) { check_logarithm(false, GetParam()); }
+TEST_P(ElementaryAuditLog, Log1pEveryRange) { check_logarithm(true, GetParam()); }
 
 // The fast paths this CPU and environment can take: the integer one, and
 // the double-double one where the CPU has FMA.
@@ -765,7 +767,8 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
       log1p_double("log1p double, shorter path"), log1p_double_rung1("log1p double, rung 1"),
       log1p_double_fma("log1p double, rung 1 by FMA"), sin_fast("sin fast"), sin_fast_fma("sin fast, FMA"),
       sin_accurate("sin accurate"),
-      pow_fast("pow fast"), pow_fast_fma("pow fast, double-double"), pow_accurate("pow accurate");
+      pow_fast("pow fast"), pow_fast_fma("pow fast, double-double"), pow_accurate("pow accurate"),
+      log_fast_fma("log fast, FMA"), log1p_fast_fma("log1p fast, FMA");
   for (long i = 0; i < n; ++i) {
     // e^x for 2^-66 <= |x| < 11356.
     long double x = with_exponent(g, g.coin(), g.below(80) - 66);
@@ -786,6 +789,7 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
         mpfr_log(r, r, MPFR_RNDN);
       };
       log_fast.add(share_of_bound(el::log_fast(el::decode(x)), exact), x);
+      if (nelta::math::tools::cpu.fma) log_fast_fma.add(share_of_bound(el::log_fast_fma(el::decode(x)), exact), x);
       log_accurate.add(share_of_bound(el::log_accurate(el::decode(x)), exact), x);
     }
     // ln(1 + x), the series, the kernel, huge x.
@@ -796,6 +800,7 @@ TEST(ElementaryAudit, ApproximationsWithinTheirBounds) {
         mpfr_log1p(r, r, MPFR_RNDN);
       };
       log1p_fast.add(share_of_bound(el::log1p_fast(el::decode(x)), exact), x);
+      if (nelta::math::tools::cpu.fma) log1p_fast_fma.add(share_of_bound(el::log1p_fast_fma(el::decode(x)), exact), x);
       log1p_accurate.add(share_of_bound(el::log1p_accurate(el::decode(x)), exact), x);
       const double d = static_cast<double>(x);
       if (std::isfinite(d) && std::fabs(d) >= DBL_MIN) {

@@ -170,6 +170,17 @@ TEST(LogKernel, FastPathWithinItsBound) {
   RecordProperty("largest_share_of_bound", std::to_string(worst));
 }
 
+// The same arguments on the FMA fast path, where the CPU has it.
+TEST(LogKernel, FmaFastPathWithinItsBound) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: the double-double fast path never runs";
+  const double worst =
+      std::max(largest_share(log_arguments(nelta_test::elementary_samples(40000), 1), false,
+                             [](const binary80& d) { return log_fast_fma(d); }),
+               largest_share(log1p_arguments(nelta_test::elementary_samples(40000), 2), true,
+                             [](const binary80& d) { return log1p_fast_fma(d); }));
+  RecordProperty("largest_share_of_bound", std::to_string(worst));
+}
+
 TEST(LogKernel, AccuratePathWithinItsBound) {
   largest_share(log_arguments(nelta_test::elementary_samples(4000), 3), false,
                 [](const binary80& d) { return log_accurate(d); });

@@ -114,6 +114,54 @@ std::vector<long double> log_hard_cases(const std::string& name) {
   return xs;
 }
 
+// ln x: every exponent (subnormals included), x next to 1 at every
+// distance, the library's [1, 200], the stage-1 bin edges 1 + (i + 1/2)/256
+// (the fold near sqrt 2 among them) at any exponent; then the hard cases.
+TEST(ElementaryPaths, LogSameBitsOnEveryPath) {
+  SKIP_WITHOUT_FMA();
+  splitmix64 g(0x106);
+  const long n = nelta_test::elementary_samples(250000);
+  const range ranges[] = {
+      {"log, any exponent", [&] { return nelta_test::random_encoding(g, 0, 0x7ffe, false); }},
+      {"log near 1",
+       [&] { return 1.0L + std::ldexp(nelta_test::random_in(g, -0.5L, 0.5L), -static_cast<int>(g.next() % 64)); }},
+      {"log on [1, 200]", [&] { return nelta_test::random_in(g, 1, 200); }},
+      {"log, bin edges",
+       [&] {
+         const long double edge = 1.0L + (static_cast<long double>(g.next() % 256) + 0.5L) / 256;
+         const long double ulps = static_cast<long double>(static_cast<int>(g.next() % 64) - 32) * 0x1p-63L;
+         return std::ldexp(edge + ulps, static_cast<int>(g.next() % 64) - 32);
+       }},
+  };
+  for (const range& r : ranges) compare_paths(r.name, el::log_on, n, [&](long) { return r.argument(); });
+  const std::vector<long double> cases = log_hard_cases("log");
+  compare_paths("log, hard cases", el::log_on, static_cast<long>(cases.size()),
+                [&](long i) { return cases[static_cast<size_t>(i)]; });
+}
+
+// ln(1 + x): every exponent of either sign, |x| < 2^-17 (the series in x,
+// down to where the result is x), 2^-19 <= |x| < 2^-15 (where the series
+// meets 1 + x), x next to -1, the library's [-0.5, 1.5]; then the hard cases.
+TEST(ElementaryPaths, Log1pSameBitsOnEveryPath) {
+  SKIP_WITHOUT_FMA();
+  splitmix64 g(0x1061);
+  const long n = nelta_test::elementary_samples(200000);
+  const auto sign = [&] { return (g.next() & 1) != 0; };
+  const auto above_minus_one = [](long double x) { return x > -1 ? x : -x / 2; };
+  const range ranges[] = {
+      {"log1p, any exponent", [&] { return above_minus_one(nelta_test::random_encoding(g, 0, 0x7ffe, sign())); }},
+      {"log1p, |x| < 2^-17", [&] { return nelta_test::random_encoding(g, 16383 - 140, 16383 - 18, sign()); }},
+      {"log1p, |x| near 2^-17", [&] { return nelta_test::random_encoding(g, 16383 - 19, 16383 - 16, sign()); }},
+      {"log1p near -1",
+       [&] { return -1.0L + std::ldexp(static_cast<long double>(g.next() | 1), -64 - static_cast<int>(g.next() % 64)); }},
+      {"log1p on [-0.5, 1.5]", [&] { return nelta_test::random_in(g, -0.5L, 1.5L); }},
+  };
+  for (const range& r : ranges) compare_paths(r.name, el::log1p_on, n, [&](long) { return r.argument(); });
+  const std::vector<long double> cases = log_hard_cases("log1p");
+  compare_paths("log1p, hard cases", el::log1p_on, static_cast<long>(cases.size()),
+                [&](long i) { return cases[static_cast<size_t>(i)]; });
+}
+
 // The double ln(1 + x): random bit patterns, log-uniform magnitudes of
 // either sign over the series (below 2^-30) and the table, the bench's
 // [-0.9, 100], x next to -1, and 1 + x next to a bin edge of the table's

@@ -2,8 +2,9 @@
 // ln x in long double, correctly rounded to nearest for every x.
 //
 // The kernel (log_kernel.hpp) gives ln x within 2^-113.8 relative near 1 and
-// about 2^-106 elsewhere; round_nearest() decides from that in all but about
-// 1 call in 2^40, and otherwise the accurate path, within about 2^-237, does.
+// about 2^-106 elsewhere (2^-98 on the FMA path); round_nearest() decides
+// from that in all but about 1 call in 2^33, and otherwise the accurate
+// path, within about 2^-237, does.
 // ln x is never exactly halfway between two long doubles (ln x is
 // transcendental for x != 1), and its hardest cases sit far above 2^-237.
 #include <limits>
@@ -16,7 +17,26 @@ namespace nelta {
 namespace math {
 namespace elementary {
 
-long double log(long double x) {
+NELTA_ELEMENTARY_FMA approximation<u128> log_fast_fma(const binary80& x) { return log_dd(x); }
+
+namespace {
+
+// ln x from the FMA fast path, or the accurate one where that cannot
+// decide: out of line, compiled for FMA.  It takes x's fields in registers
+// (a binary80 would be stored field by field and copied as 16 bytes, which
+// waits for the stores) and returns the result itself (through a pointer it
+// would be stored and loaded once more).
+NELTA_ELEMENTARY_FMA long double log_rounded_fma(int exponent, u64 significand) {
+  const binary80 x{false, exponent, significand, encoding::finite};
+  long double r;
+  if (round_nearest<long_double_format>(log_dd(x), &r)) return r;
+  return round_accurate<long_double_format>(log_accurate(x));
+}
+
+// The whole function, inlined into both entries below: log(x) is then the
+// function the library calls, which tools::log reaches by a plain jump (a
+// call with another argument in front would store x and load it again).
+NELTA_ELEMENTARY_HOT long double log_with(fast_path path, long double x) {
   const binary80 b = decode(x);
   if (b.kind != encoding::finite) {
     switch (b.kind) {
@@ -33,10 +53,16 @@ long double log(long double x) {
   if (b.negative) return std::numeric_limits<long double>::quiet_NaN();
   // ln 1 = +0, the one exact case
   if (b.exponent == 0 && b.significand == u64{1} << 63) return 0.0L;
+  if (path == fast_path::double_double) return log_rounded_fma(b.exponent, b.significand);
   long double r;
   if (round_nearest<long_double_format>(log_fast(b), &r)) return r;
   return round_accurate<long_double_format>(log_accurate(b));
 }
+
+}  // namespace
+
+long double log_on(fast_path path, long double x) { return log_with(path, x); }
+long double log(long double x) { return log_with(which_fast_path(), x); }
 
 }  // namespace elementary
 

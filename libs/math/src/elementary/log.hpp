@@ -17,6 +17,15 @@ long double log(long double x);
 long double log1p(long double x);
 double log1p(double x);
 
+// The long double functions with the fast path given (the tests run both on
+// the same arguments), and the FMA fast paths' approximations, for a finite
+// x > 0, x != 1 (ln) and a finite x > -1, x != 0 (ln(1 + x)), within 2^-98
+// relative; only for a CPU with FMA in the default SSE environment.
+long double log_on(fast_path path, long double x);
+long double log1p_on(fast_path path, long double x);
+approximation<u128> log_fast_fma(const binary80& x);
+approximation<u128> log1p_fast_fma(const binary80& x);
+
 // The rungs of the double ln(1 + x) (log1p.cpp), for the tests: the integer
 // rungs alone (what log1p gives wherever rung 1's test fails), rung 1's
 // estimate, ln(1 + x) = hi + lo within err, for 2^-54 <= |x| < 2^1000,

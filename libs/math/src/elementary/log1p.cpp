@@ -342,21 +342,37 @@ NELTA_ELEMENTARY_HOT approximation<u128> integer_estimate(double x, const binary
   return normalise((r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(sum, 13), 113, (u64{1} << 20) + 3);
 }
 
+// The long double's ln(1 + x) from the FMA fast path, or the accurate one
+// where that cannot decide: out of line, compiled for FMA, as log.cpp's:
+// x's fields in registers, the result returned.
+NELTA_ELEMENTARY_FMA long double log1p_rounded_fma(bool negative, int exponent, u64 significand) {
+  const binary80 x{negative, exponent, significand, encoding::finite};
+  long double r;
+  if (round_nearest<long_double_format>(log1p_dd(x), &r)) return r;
+  return round_accurate<long_double_format>(log1p_accurate(x));
+}
+
 // ln(1 + x) rounded to Format, the finite x > -1, x != 0 decoded as b: for a
-// double first by rung 2, then by the long double's two paths, which see no
-// rounding mode.
+// double first by rung 2, then by the long double's two paths (the FMA one
+// or the integer one: a long double on the path given, a double always on
+// the integer one), which see no rounding mode.
 template <class Format, class Decoded>
-typename Format::type log1p_rounded(typename Format::type x, const Decoded& b) {
+typename Format::type log1p_rounded(typename Format::type x, const Decoded& b, fast_path path) {
   typename Format::type r;
-  if constexpr (std::is_same_v<Format, double_format>)
+  if constexpr (std::is_same_v<Format, double_format>) {
     if (tools::rounds_to_nearest() && round_nearest<Format>(integer_estimate(x, b), &r)) return r;
+  } else {
+    if (path == fast_path::double_double) return log1p_rounded_fma(b.negative, b.exponent, b.significand);
+  }
   if (round_nearest<Format>(log1p_fast(b), &r)) return r;
   return round_accurate<Format>(log1p_accurate(b));
 }
 
-// Special values, then the finite x > -1, x != 0 for log1p_rounded.
+// Special values, then the finite x > -1, x != 0 for log1p_rounded; inlined
+// into each entry, so that tools::log1p reaches log1p by a plain jump (a
+// call with another argument in front would store x and load it again).
 template <class Format, class Decoded>
-typename Format::type log1p_of(typename Format::type x, const Decoded& b) {
+NELTA_ELEMENTARY_HOT typename Format::type log1p_of(typename Format::type x, const Decoded& b, fast_path path) {
   using T = typename Format::type;
   if (b.kind != encoding::finite) {
     switch (b.kind) {
@@ -374,7 +390,7 @@ typename Format::type log1p_of(typename Format::type x, const Decoded& b) {
     const bool minus_one = b.exponent == 0 && b.significand == u64{1} << 63;
     return minus_one ? Format::infinity(true) : std::numeric_limits<T>::quiet_NaN();
   }
-  return log1p_rounded<Format>(x, b);
+  return log1p_rounded<Format>(x, b, path);
 }
 
 }  // namespace
@@ -384,7 +400,10 @@ log1p_double_estimate log1p_double_fast(double x) {
 }
 approximation<u128> log1p_double_integer_fast(double x) { return integer_estimate(x, decode(x)); }
 
-long double log1p(long double x) { return log1p_of<long_double_format>(x, decode(x)); }
+NELTA_ELEMENTARY_FMA approximation<u128> log1p_fast_fma(const binary80& x) { return log1p_dd(x); }
+
+long double log1p_on(fast_path path, long double x) { return log1p_of<long_double_format>(x, decode(x), path); }
+long double log1p(long double x) { return log1p_of<long_double_format>(x, decode(x), which_fast_path()); }
 
 namespace {
 
@@ -444,7 +463,7 @@ double log1p_on(fast_path path, double x) {
 }
 double log1p(double x) { return log1p_on(which_fast_path(), x); }
 
-double log1p_integer_paths(double x) { return log1p_of<double_format>(x, decode(x)); }
+double log1p_integer_paths(double x) { return log1p_of<double_format>(x, decode(x), fast_path::integer); }
 
 }  // namespace elementary
 

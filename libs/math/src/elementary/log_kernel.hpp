@@ -60,6 +60,7 @@
 #ifndef NELTA_MATH_ELEMENTARY_LOG_KERNEL_HPP
 #define NELTA_MATH_ELEMENTARY_LOG_KERNEL_HPP
 
+#include "double_double.hpp"
 #include "fixed_point.hpp"
 #include "log_tables.hpp"
 
@@ -145,28 +146,48 @@ struct log_reduction_accurate {
   u256 y;
 };
 
-// For a significand of 64 bits, m * R1 and then * R2 are exact in 128 bits.
-NELTA_ELEMENTARY_HOT log_reduction_fast reduce(u64 m, int e) {
+// The two stages for the fast paths: 1 + y = t r1 r2 at 2^-point, and
+// the exponent and bins.
+struct log_stages {
+  int exponent;
+  int i;
+  int j;
+  u128 one_plus_y;
+};
+
+// For a significand of 64 bits, m * R1 and then * R2 are exact in 128 bits:
+// 1 + y at 2^-112.
+NELTA_ELEMENTARY_HOT log_stages stages(u64 m, int e) {
   const int i = static_cast<int>(((m >> 54) + 1) >> 1) - 256;
   const u128 a = static_cast<u128>(m) * log_stage1[i].r;  // 1 + y1 at 2^-79, < 2^80
   const u128 y1_rounded = a - (static_cast<u128>(1) << 79) + (static_cast<u128>(1) << 62);
   const int j = static_cast<int>(static_cast<i128>(y1_rounded) >> 63);
   const u64 r2 = log_stage2[j + stage2_centre].r;
   const u128 w = static_cast<u128>(low(a)) * r2 + (static_cast<u128>(high(a) * r2) << 64);  // at 2^-112
-  const u128 one = static_cast<u128>(1) << 112;
-  const bool negative = w < one;
-  return {e + (i >= fold_from ? 1 : 0), i, j, negative, (negative ? one - w : w - one) << 15};
+  return {e + (i >= fold_from ? 1 : 0), i, j, w};
 }
 
-// For 128 bits (log1p), each product floored at 2^-127: y within 2^-126 below.
-NELTA_ELEMENTARY_HOT log_reduction_fast reduce(u128 m, int e) {
+// For 128 bits (log1p), each product floored at 2^-127: 1 + y at 2^-127,
+// y within 2^-126 below.
+NELTA_ELEMENTARY_HOT log_stages stages(u128 m, int e) {
   const int i = static_cast<int>(((m >> 118) + 1) >> 1) - 256;
   const u128 a = mul_shift(m, log_stage1[i].r, 16);  // 1 + y1 at 2^-127
   const u128 y1 = a - one_127;
   const int j = static_cast<int>(static_cast<i128>(shift_right_signed(y1 + (static_cast<u128>(1) << 110), 111)));
-  const u128 w = mul_shift(a, log_stage2[j + stage2_centre].r, 33);
-  const bool negative = w < one_127;
-  return {e + (i >= fold_from ? 1 : 0), i, j, negative, negative ? one_127 - w : w - one_127};
+  return {e + (i >= fold_from ? 1 : 0), i, j, mul_shift(a, log_stage2[j + stage2_centre].r, 33)};
+}
+
+NELTA_ELEMENTARY_HOT log_reduction_fast reduce(u64 m, int e) {
+  const log_stages s = stages(m, e);
+  const u128 one = static_cast<u128>(1) << 112;
+  const bool negative = s.one_plus_y < one;
+  return {s.exponent, s.i, s.j, negative, (negative ? one - s.one_plus_y : s.one_plus_y - one) << 15};
+}
+
+NELTA_ELEMENTARY_HOT log_reduction_fast reduce(u128 m, int e) {
+  const log_stages s = stages(m, e);
+  const bool negative = s.one_plus_y < one_127;
+  return {s.exponent, s.i, s.j, negative, negative ? one_127 - s.one_plus_y : s.one_plus_y - one_127};
 }
 
 NELTA_ELEMENTARY_HOT log_reduction_accurate reduce(const u256& m, int e) {
@@ -303,6 +324,147 @@ NELTA_ELEMENTARY_COLD approximation<u256> log_accurate(const binary80& x) {
       log_detail::reduce(make_u256(static_cast<u128>(x.significand) << 64, 0), x.exponent), true, 32);
 }
 
+// The FMA fast path (double-double, u = 2^-53): the same reduction in
+// integers, y as a double-double, and the rest in doubles with exact
+// products, to a bound of 2^-84 relative, which leaves about 1 call in 2^19
+// to the accurate path (it is cold: nothing is gained from a tighter bound).
+// The error, relative to ln x (or ln(1 + x)):
+//   y: in two's complement, split into floor(y / 2^-67) (|.| < 2^50.01,
+//      as |y| < 2^-16.99) and the bits below: all of them for ln x (y at
+//      2^-112, exact), those down to 2^-119 for ln(1 + x) (y at 2^-127 and
+//      within 2^-126 of the reduction's exact value anyway): y within
+//      2^-118.9 absolute, 2^-101.9 of |ln(1 + x)| >= 2^-17.01, and y_hi +
+//      y_lo normalised exactly, |y_lo| <= u |y_hi|.
+//   P = ln(1 + y) = y - y^2/2 + y^3 (1/3 - y/4 + y^2/5 - y^3/6): the
+//      truncation |y|^7 / 7 / (1 - |y|) <= 2^-104.8 |y|; y_hi - y_hi^2/2
+//      exactly (fast_two_sum, the square's rounding error kept by an fma);
+//      -y_hi y_lo, the cross term of the square, in one product (y_lo^2 <
+//      2^-106 y^2 dropped), added to the head's error (each below 2^-51 |y|:
+//      2^-104 |y|); the cubic tail from y_hi in doubles (two fmas by
+//      Estrin's scheme and a third, the cube, a product), within 4.5u of
+//      itself (< 2^-35.5 |y|): 2^-86.3 |y|, and y_lo's share of it, y^2 y_lo
+//      (< 2^-87 |y|), left out.  So P is within 2^-85.8 |y|, its tail below
+//      2^-35.4 |y|, and |ln(1 + y)| >= |y| (1 - 2^-17.99).
+//   H = e' ln 2 + L1 + L2, independent of y: L1, L2, ln 2 double-doubles
+//      within 2^-106 relative; e' ln2_hi exact (two_product), e' ln2_lo one
+//      fma (u^2 of |e' ln 2|); the high parts added by fast_two_sum (|e' ln
+//      2| >= ln 2 > |L1| or e' = 0) and two_sum, exactly; the five low parts
+//      (each below u of the terms) with four roundings of u^2 of the terms'
+//      magnitudes.  |e' ln 2| + |L1| + |L2| <= 3.1 |ln x|: |ln x| >= 0.34
+//      when e' != 0 (and |e' ln 2| + |L1| <= 1.04 for |e'| = 1, nearer
+//      |ln x| beyond); when e' = 0 an entry is nonzero only where t (or t / 2
+//      folded) is at least half a bin from 1, so that |ln t| is at least
+//      about half of |L1| + |L2|.  H within 3.1 * 8 * 2^-106 < 2^-101 of
+//      |ln x|.
+//   S = H + P: fast_two_sum, exact, as |H| > 2^-16 (1 - 2^-16) >= 2^-17
+//      wherever H != 0 (H = L2 for |j| = 1 and nothing else the smallest)
+//      and |P| < 2^-16.99; the low parts (< 2^-50 |S|) added, and P's tail
+//      last: roundings of 2^-103 and 2^-88.3 |S|; |y| <= 1.01 |ln x|
+//      wherever H != 0 (|ln x| >= 2^-17.01 there), and H = 0 near 1, where
+//      S = P.  So S is within 2^-85.8 * 1.01 + 2^-88.3 + 2^-101 < 2^-85.5 of
+//      |ln x|, and its low part is below 2^-35 |S|.
+//   To the mantissa: within 2^33 of its units (2^-94 relative).
+// The bound taken is 2^-84.
+namespace log_detail {
+
+constexpr int dd_bound_bits = 84;
+
+// n * 2^scale, exactly, for 0 <= n < 2^52 and a normal 2^(scale + 52): n in
+// the fraction of 2^(scale + 52), which then goes.  (Not a conversion
+// instruction: cvtsi2sd keeps the rest of its register, and with it a
+// dependence on whatever last wrote there, the previous call's result.)
+NELTA_ELEMENTARY_FMA_HOT double scaled(u64 n, int scale) {
+  const u64 biased = static_cast<u64>(1023 + 52 + scale) << 52;
+  return double_format::from_bits(biased | n) - double_format::from_bits(biased);
+}
+// The same for a signed |n| < 2^51, in the fraction of 1.5 * 2^(scale + 52).
+NELTA_ELEMENTARY_FMA_HOT double scaled_signed(std::int64_t n, int scale) {
+  const u64 biased = (static_cast<u64>(1023 + 52 + scale) << 52) | (u64{1} << 51);
+  return double_format::from_bits(biased + static_cast<u64>(n)) - double_format::from_bits(biased);
+}
+
+// y = (1 + y) - 1 at 2^-point (112 or 127), |y| < 2^-16.99, in two's
+// complement, as a double-double: floor(y / 2^-67) (|.| < 2^50.01) and the
+// bits below it from 2^-(point - drop) up, 52 of them at most (for point
+// 127, log1p's 1 + y, the 8 bits below 2^-119 are dropped).
+template <int point>
+NELTA_ELEMENTARY_FMA_HOT double_double y_value(const log_stages& s) {
+  constexpr int drop = point - 67 > 52 ? point - 67 - 52 : 0;
+  const i128 y = static_cast<i128>(s.one_plus_y - (static_cast<u128>(1) << point));
+  const double hi = scaled_signed(static_cast<std::int64_t>(y >> (point - 67)), -67);
+  const double lo = scaled((low(static_cast<u128>(y)) & ((u64{1} << (point - 67)) - 1)) >> drop, drop - point);
+  return fast_two_sum(hi, lo);  // |hi| >= 2^-67 > lo >= 0, or hi = 0
+}
+
+// ln(1 + y) for |y| <= 2^-16.997 as hi + lo + tail within 2^-85.8 |y|:
+// hi + lo a double-double, the cubic tail below 2^-35.4 |y|, apart so that
+// the caller adds it last (it is the last to be ready).
+struct log1p_parts {
+  double hi, lo, tail;
+};
+NELTA_ELEMENTARY_FMA_HOT log1p_parts log1p_dd(const double_double& y) {
+  const double square = y.hi * y.hi;
+  const double square_error = __builtin_fma(y.hi, y.hi, -square);
+  const double_double head = fast_two_sum(y.hi, -0.5 * square);
+  // y^3 (1/3 - y/4 + y^2 (1/5 - y/6)), by Estrin's scheme
+  const double even = __builtin_fma(y.hi, -0.25, log_dd_third);
+  const double odd = __builtin_fma(y.hi, -log_dd_sixth, log_dd_fifth);
+  const double tail = (square * y.hi) * __builtin_fma(square, odd, even);
+  const double cross = __builtin_fma(-y.hi, y.lo, -0.5 * square_error);
+  return {head.hi, head.lo + (y.lo + cross), tail};
+}
+
+NELTA_ELEMENTARY_FMA_HOT double_double entry_dd(const log_dd_entry& e) { return {e.hi, e.lo}; }
+
+// e' ln 2 + L1 + L2 as a pair within 2^-101 of |ln x|.
+NELTA_ELEMENTARY_FMA_HOT double_double table_sum_dd(const log_stages& r) {
+  const double k = double_format::from_bits(0x4338000000000000u + static_cast<u64>(r.exponent)) - 0x1.8p52;
+  const double_double k_ln2 = two_product(k, log_ln2_dd.hi);
+  const double k_ln2_lo = __builtin_fma(k, log_ln2_dd.lo, k_ln2.lo);
+  const double_double l1 = entry_dd(log_stage1_dd[r.i]);
+  const double_double l2 = entry_dd(log_stage2_dd[r.j + stage2_centre]);
+  const double_double s1 = fast_two_sum(k_ln2.hi, l1.hi);
+  const double_double s2 = two_sum(s1.hi, l2.hi);
+  return {s2.hi, ((k_ln2_lo + l1.lo) + l2.lo) + (s1.lo + s2.lo)};
+}
+
+// hi + lo for round_nearest(), within 2^-bound_bits relative, given
+// 2^-900 <= |hi| < 2^1000 and |lo| <= 2^-34 |hi| (a pair not normalised):
+// hi's 53 bits at bits 73 to 125 of the mantissa, lo added in units of
+// 2^30 (fewer than 2^63 of them) truncated toward zero, within 2^30 units;
+// the sum, in [2^124, 2^126), then shifted up to its leading bit, by at
+// most 3.
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> approximation_of_sum(const double_double& v, int bound_bits) {
+  const u64 bits = double_format::to_bits(v.hi);
+  const bool negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  // +-2^(95 - e), hi's sign: lo's units counted toward |hi|
+  const double unit = double_format::from_bits((static_cast<u64>(2 * 1023 + 95 - biased) << 52) | (bits & (u64{1} << 63)));
+  const std::int64_t lo_units = static_cast<std::int64_t>(v.lo * unit);
+  const u128 sum = (static_cast<u128>((bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 73) +
+                   (static_cast<u128>(static_cast<i128>(lo_units)) << 30);
+  const int shift = __builtin_clzll(high(sum));  // 2 +- 1
+  return {negative, biased - 1023 + 2 - shift, sum << shift,
+          (static_cast<u128>(1) << (128 - bound_bits)) + (u64{1} << 33)};
+}
+
+// e' ln 2 + L1 + L2 + ln(1 + y), within 2^-84 relative.
+template <int point>
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> log_of_dd(const log_stages& r) {
+  const log1p_parts p = log1p_dd(y_value<point>(r));
+  const double_double h = table_sum_dd(r);
+  const double_double s = fast_two_sum(h.hi, p.hi);
+  return approximation_of_sum({s.hi, ((s.lo + h.lo) + p.lo) + p.tail}, dd_bound_bits);
+}
+
+}  // namespace log_detail
+
+// ln x for a finite x > 0, x != 1, on the FMA fast path, within 2^-84
+// relative.
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> log_dd(const binary80& x) {
+  return log_detail::log_of_dd<112>(log_detail::stages(x.significand, x.exponent));
+}
+
 namespace log_detail {
 
 // 1 + x > 0 for e >= -17, as a significand at 2^-255 and an exponent.  In
@@ -377,6 +539,29 @@ NELTA_ELEMENTARY_HOT approximation<u128> log1p_fast(const Decoded& x) {
   const log_detail::one_plus_x<u128> sum = log_detail::one_plus(negative, e, m, static_cast<u128*>(nullptr));
   return log_detail::log_of<log_detail::log_reduction_fast, u128>(log_detail::reduce(sum.significand, sum.exponent),
                                                                   false, 0);
+}
+
+// ln(1 + x) on the FMA fast path, as log1p_fast: |x| < 2^-17: the same
+// ln(1 + x) in x itself, x's 64 bits a double-double, within 2^-85.5 |x|
+// (with nothing below 2^-908 in it for |x| >= 2^-120, so that no double
+// underflows; below, ln(1 + x) = x within 2^-121 relative); else 1 + x in
+// 128 bits to the same reduction and sum as ln x.
+template <class Decoded>
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> log1p_dd(const Decoded& x) {
+  const bool negative = x.negative;
+  const int e = x.exponent;
+  if (e < -17) {
+    if (e < -120)
+      return {negative, e, static_cast<u128>(x.significand) << 64,
+              static_cast<u128>(1) << (128 - log_detail::dd_bound_bits)};
+    // x = (hi + lo) 2^e, hi its top 53 bits, lo the 11 below
+    const double hi = double_format::normal(false, e, x.significand >> 11);
+    const double lo = log_detail::scaled(x.significand & 0x7ff, e - 63);
+    const log_detail::log1p_parts p = log_detail::log1p_dd(negative ? double_double{-hi, -lo} : double_double{hi, lo});
+    return log_detail::approximation_of_sum({p.hi, p.lo + p.tail}, log_detail::dd_bound_bits);
+  }
+  const log_detail::one_plus_x<u128> sum = log_detail::one_plus(negative, e, x.significand, static_cast<u128*>(nullptr));
+  return log_detail::log_of_dd<127>(log_detail::stages(sum.significand, sum.exponent));
 }
 
 template <class Decoded>

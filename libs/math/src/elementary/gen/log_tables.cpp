@@ -13,7 +13,10 @@
 // R2 = round(2^33 / (1 + j / 2^16)), entry L2 = -ln(r2).
 // Entries are printed rounded to nearest at 2^-126 (fast path, two's
 // complement in two 64-bit words) and at 2^-254 (accurate path, four
-// words), least significant word first.
+// words), least significant word first, and as double-doubles for the
+// FMA fast path: hi the double nearest the entry, lo the double nearest
+// what is left, within 2^-53 |lo| <= 2^-106 |entry|.  With them, ln 2 the
+// same way and the series' coefficients 1/k rounded to nearest.
 #include <mpfr.h>
 
 #include <cinttypes>
@@ -51,6 +54,23 @@ void words(const number& v, int scale, int count, std::uint64_t* out) {
   mpz_clear(m);
 }
 
+struct double_double {
+  double hi, lo;
+};
+double_double split(const number& v) {
+  number rest;
+  const double hi = mpfr_get_d(v.v, MPFR_RNDN) + 0.0;  // a zero entry as +0
+  mpfr_sub_d(rest.v, v.v, hi, MPFR_RNDN);
+  return {hi, mpfr_get_d(rest.v, MPFR_RNDN)};
+}
+// 1/k rounded to the nearest double.
+double reciprocal(unsigned long k) {
+  number v;
+  mpfr_set_ui(v.v, 1, MPFR_RNDN);
+  mpfr_div_ui(v.v, v.v, k, MPFR_RNDN);
+  return mpfr_get_d(v.v, MPFR_RNDN);
+}
+
 long round_to_long(const number& v) {
   number r;
   mpfr_rint(r.v, v.v, MPFR_RNDN);
@@ -81,6 +101,7 @@ int main() {
   mpfr_set_ui(y2_max.v, 0, MPFR_RNDN);
   long r1[stage1_bins];
   std::uint64_t fast1[stage1_bins][2], accurate1[stage1_bins][4];
+  double_double dd1[stage1_bins];
   for (int i = 0; i < stage1_bins; ++i) {
     mpfr_set_ui(t.v, 256 + i, MPFR_RNDN);
     mpfr_div_ui(t.v, t.v, 256, MPFR_RNDN);  // bin centre
@@ -93,6 +114,7 @@ int main() {
     if (i >= fold_from) mpfr_sub(l.v, l.v, ln2.v, MPFR_RNDN);
     words(l, 126, 2, fast1[i]);
     words(l, 254, 4, accurate1[i]);
+    dd1[i] = split(l);
     // y1 at the two edges of the bin (t within [1, 2))
     for (int edge = -1; edge <= 1; edge += 2) {
       mpfr_set_si(t.v, 2 * (256 + i) + edge, MPFR_RNDN);
@@ -114,6 +136,7 @@ int main() {
   long* r2 = new long[stage2_bins];
   std::uint64_t(*fast2)[2] = new std::uint64_t[stage2_bins][2];
   std::uint64_t(*accurate2)[4] = new std::uint64_t[stage2_bins][4];
+  double_double* dd2 = new double_double[stage2_bins];
   for (long j = -j_max; j <= j_max; ++j) {
     const int k = static_cast<int>(j + j_max);
     mpfr_set_si(t.v, j, MPFR_RNDN);
@@ -128,6 +151,7 @@ int main() {
     mpfr_neg(l.v, l.v, MPFR_RNDN);
     words(l, 126, 2, fast2[k]);
     words(l, 254, 4, accurate2[k]);
+    dd2[k] = split(l);
     for (int edge = -1; edge <= 1; edge += 2) {
       mpfr_set_si(y.v, 2 * j + edge, MPFR_RNDN);
       mpfr_div_2ui(y.v, y.v, 17, MPFR_RNDN);
@@ -193,9 +217,31 @@ int main() {
     std::printf("    {0x%016" PRIx64 ", 0x%016" PRIx64 ", 0x%016" PRIx64 ", 0x%016" PRIx64 "},\n",
                 accurate2[k][3], accurate2[k][2], accurate2[k][1], accurate2[k][0]);
   std::printf("};\n");
+  std::printf(
+      "\n// The same entries as double-doubles for the FMA fast path, hi + lo\n"
+      "// within 2^-106 relative.\n"
+      "struct log_dd_entry {\n"
+      "  double hi, lo;\n"
+      "};\n");
+  std::printf("inline constexpr log_dd_entry log_stage1_dd[%d] = {\n", stage1_bins);
+  for (int i = 0; i < stage1_bins; ++i) std::printf("    {%a, %a},\n", dd1[i].hi, dd1[i].lo);
+  std::printf("};\n\n");
+  std::printf("inline constexpr log_dd_entry log_stage2_dd[%d] = {\n", stage2_bins);
+  for (int k = 0; k < stage2_bins; ++k) std::printf("    {%a, %a},\n", dd2[k].hi, dd2[k].lo);
+  std::printf("};\n");
+  const double_double ln2_dd = split(ln2);
+  std::printf(
+      "\n// ln 2 as a double-double, and 1/3, 1/5, 1/6 rounded to nearest doubles\n"
+      "// (1/4 is exact): the series of the FMA fast path.\n"
+      "inline constexpr log_dd_entry log_ln2_dd = {%a, %a};\n"
+      "inline constexpr double log_dd_third = %a;\n"
+      "inline constexpr double log_dd_fifth = %a;\n"
+      "inline constexpr double log_dd_sixth = %a;\n",
+      ln2_dd.hi, ln2_dd.lo, reciprocal(3), reciprocal(5), reciprocal(6));
   delete[] r2;
   delete[] fast2;
   delete[] accurate2;
+  delete[] dd2;
   number ln2_words;
   mpfr_set(ln2_words.v, ln2.v, MPFR_RNDN);
   std::uint64_t w[4];
