@@ -54,7 +54,7 @@ expect_calls("NELTA_JOBS=3"
   "cmake --build ${tree}/build/platform -j 3\n" "ctest --test-dir ${tree}/build/platform -j 3 "
   "cmake --build ${tree}/build/clang -j 3\n" "cmake --build ${tree}/build/asan -j 3\n"
   "cmake --build ${tree}/build/tsan -j 3\n" "cmake --build ${tree}/build/mingw -j 3 --target golden_test\n"
-  "cmake --build ${tree}/build/aarch64 -j 3 --target golden_test next_test exhaustive_test classify_test\n")
+  "cmake --build ${tree}/build/aarch64 -j 3 --target golden_test next_test classify_test\n")
 string(REGEX MATCHALL "-B [^ \n]+" trees "${calls}")
 list(REMOVE_DUPLICATES trees)
 list(LENGTH trees tree_count)
