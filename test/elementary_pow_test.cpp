@@ -190,7 +190,7 @@ void check_pow(nelta_test::mismatch_counter& count, long double x, long double y
 // that keeps x^y finite or near the range's edges, y of every scale up to
 // where every result saturates.  The fast approximation keeps its bound and
 // decides nearly every result, which is then correctly rounded.
-using fast_approximation = approximation<u128> (*)(const binary80&, const binary80&);
+using fast_approximation = approximation<u128> (*)(binary80, binary80);
 
 void check_huge_exponents(const char* name, fast_approximation approximate) {
   nelta_test::splitmix64 g(22);
@@ -226,7 +226,7 @@ void check_huge_exponents(const char* name, fast_approximation approximate) {
 }
 
 TEST(PowKernel, HugeExponentsWithinTheirBoundOnTheFastPath) {
-  check_huge_exponents("powl, |y| >= 2^32, integer path", [](const binary80& x, const binary80& y) { return pow_fast(x, y); });
+  check_huge_exponents("powl, |y| >= 2^32, integer path", [](binary80 x, binary80 y) { return pow_fast(x, y); });
   if (nelta::math::tools::cpu.fma) check_huge_exponents("powl, |y| >= 2^32, double-double path", pow_fast_fma);
 }
 

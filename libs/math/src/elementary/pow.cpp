@@ -350,31 +350,28 @@ NELTA_ELEMENTARY_HOT long double from_fast(const pow_arguments& a, const approxi
   return result;
 }
 
-// The whole function on each fast path: the double-double one compiled
-// for FMA, and so in a function of its own.
-long double pow_integer(long double x, long double y) {
-  pow_arguments a;
-  long double special;
-  if (special_case(x, y, &a, &special)) return special;
-  return from_fast(a, pow_fast(a.x, a.y));
-}
+}  // namespace
 
-NELTA_ELEMENTARY_FMA long double pow_double_double(long double x, long double y) {
+// Out of line, as the code compiled for FMA cannot be inlined into code
+// compiled without it; its arguments and result in registers and in the
+// caller's frame, where the loads find them.
+NELTA_ELEMENTARY_FMA approximation<u128> pow_fast_fma(binary80 x, binary80 y) { return fast_fma(x, y); }
+
+namespace {
+
+// The whole function, inlined into pow and pow_on, so that x and y are
+// decoded where the caller left them and the fast path is chosen once.
+NELTA_ELEMENTARY_HOT long double pow_with(fast_path path, long double x, long double y) {
   pow_arguments a;
   long double special;
   if (special_case(x, y, &a, &special)) return special;
-  return from_fast(a, fast_fma(a.x, a.y));
+  return from_fast(a, path == fast_path::double_double ? pow_fast_fma(a.x, a.y) : pow_fast(a.x, a.y));
 }
 
 }  // namespace
 
-NELTA_ELEMENTARY_FMA approximation<u128> pow_fast_fma(const binary80& x, const binary80& y) { return fast_fma(x, y); }
-
-long double pow_on(fast_path path, long double x, long double y) {
-  return path == fast_path::double_double ? pow_double_double(x, y) : pow_integer(x, y);
-}
-
-long double pow(long double x, long double y) { return pow_on(which_fast_path(), x, y); }
+long double pow_on(fast_path path, long double x, long double y) { return pow_with(path, x, y); }
+long double pow(long double x, long double y) { return pow_with(which_fast_path(), x, y); }
 
 }  // namespace elementary
 

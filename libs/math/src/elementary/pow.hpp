@@ -57,7 +57,7 @@ long double pow_on(fast_path path, long double x, long double y);
 // The double-double fast path's approximation of |x|^y (pow.cpp), for a CPU
 // with FMA in the default SSE environment, for the same arguments as
 // pow_fast.
-approximation<u128> pow_fast_fma(const binary80& x, const binary80& y);
+approximation<u128> pow_fast_fma(binary80 x, binary80 y);
 
 namespace pow_detail {
 
