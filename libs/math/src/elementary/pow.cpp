@@ -248,9 +248,19 @@ NELTA_ELEMENTARY_FMA_HOT double_double ln_fma(const binary80& x) {
   return add_smaller(tables, series(y, -0.5, log_third, tail));
 }
 
-NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x, const binary80& y) {
+// |x|^y = (value.hi + value.lo) * 2^scale within 2^-bound_bits, value.hi
+// in [0.9999, 2.0002], value.lo not renormalised (below 2^-50); or, for a
+// saturated one, the sign of t.
+struct pow_double_double {
+  double_double value;
+  int scale;
+  int bound_bits;
+  bool saturated, t_negative;
+};
+
+// For -90 <= ey < 80 (see above).
+NELTA_ELEMENTARY_FMA_HOT pow_double_double unrounded_fma(const binary80& x, const binary80& y) {
   using namespace pow_detail;
-  if (y.exponent >= 80 || y.exponent < -90) return pow_fast(x, y);
   const double_double ln = ln_fma(x);
   // y as hi + lo, exactly, signed
   const double scale = double_format::from_bits(static_cast<u64>(y.exponent + 1023) << 52);
@@ -259,7 +269,7 @@ NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x, const b
   const double y_lo = (y.negative ? -y_value.lo : y_value.lo) * scale;
   const double_double product = two_product(y_hi, ln.hi);
   const double_double t = {product.hi, product.lo + __builtin_fma(y_hi, ln.lo, y_lo * ln.hi)};
-  if (!(__builtin_fabs(t.hi) < 11500)) return pow_saturated(t.hi < 0);
+  if (!(__builtin_fabs(t.hi) < 11500)) return {{1, 0}, 0, 0, true, t.hi < 0};
 
   // k = round(t 2^12 / ln2) from the low bits of t 2^12 / ln2 + 1.5 * 2^52
   constexpr double shifter = 0x1.8p52;
@@ -278,10 +288,15 @@ NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x, const b
   const double_double scaled = two_product(power.hi, expm1_r.hi);
   const double_double high = fast_two_sum(power.hi, scaled.hi);
   const double low = high.lo + ((power.lo + scaled.lo) + __builtin_fma(power.hi, expm1_r.lo, power.lo * expm1_r.hi));
-  const double_double sum = {high.hi, low};
   const int t_exponent = static_cast<int>((double_format::to_bits(t.hi) >> 52) & 0x7ff) - 1023;
-  return approximation_of(fast_two_sum(sum.hi, sum.lo), static_cast<int>(k >> 12),
-                          97 - (t_exponent > -5 ? t_exponent : -5), false);
+  return {{high.hi, low}, static_cast<int>(k >> 12), 97 - (t_exponent > -5 ? t_exponent : -5), false, false};
+}
+
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x, const binary80& y) {
+  if (y.exponent >= 80 || y.exponent < -90) return pow_fast(x, y);
+  const pow_double_double v = unrounded_fma(x, y);
+  if (v.saturated) return pow_saturated(v.t_negative);
+  return approximation_of(fast_two_sum(v.value.hi, v.value.lo), v.scale, v.bound_bits, false);
 }
 
 // The arguments of the approximations, decoded, and the result's sign.
@@ -359,13 +374,29 @@ NELTA_ELEMENTARY_FMA approximation<u128> pow_fast_fma(binary80 x, binary80 y) { 
 
 namespace {
 
+// The double-double path's result rounded straight from its two doubles
+// (round_to_long_double, double_double.hpp) where that decides; false for
+// the rest, for from_fast(), which takes pow_fast_fma's approximation.
+NELTA_ELEMENTARY_FMA bool rounded_fma(binary80 x, binary80 y, bool negative, long double* out) {
+  if (y.exponent >= 80 || y.exponent < -90) return false;
+  const pow_double_double v = unrounded_fma(x, y);
+  return !v.saturated && round_to_long_double(fast_two_sum(v.value.hi, v.value.lo), v.scale, v.bound_bits, negative, out);
+}
+
+}  // namespace
+
+namespace {
+
 // The whole function, inlined into pow and pow_on, so that x and y are
 // decoded where the caller left them and the fast path is chosen once.
 NELTA_ELEMENTARY_HOT long double pow_with(fast_path path, long double x, long double y) {
   pow_arguments a;
   long double special;
   if (special_case(x, y, &a, &special)) return special;
-  return from_fast(a, path == fast_path::double_double ? pow_fast_fma(a.x, a.y) : pow_fast(a.x, a.y));
+  if (path == fast_path::integer) return from_fast(a, pow_fast(a.x, a.y));
+  long double result;
+  if (rounded_fma(a.x, a.y, a.negative, &result)) return result;
+  return from_fast(a, pow_fast_fma(a.x, a.y));
 }
 
 }  // namespace
