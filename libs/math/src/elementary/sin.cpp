@@ -59,18 +59,21 @@
 // of the exact value.
 //
 // The double-double path (sin_fast_fma, for CPUs with FMA) takes
-// 2^-64 <= |x| <= pi/2 + 2^-64 (the rest goes to the integer one): x is
-// hi + lo exactly (its top 53 bits and its low 11), k = round(128 hi) <=
-// 201, a = k/128, and r = x - a is exact as a double_double (hi - a is a
-// multiple of ulp(hi) below 2^-8, lo is below ulp(hi)), |r| <= 2^-8 (1 +
-// 2^-44).  With S = sin a, C = cos a from a table of double_doubles and
-// z = r^2 <= 2^-16 (1 + 2^-43),
+// 2^-64 <= |x| <= pi/2 + 2^-64 as it stands, and beyond pi/2 the integer
+// path's reduced argument y (below 2^-64 it is the integer path).  x is
+// hi + lo exactly (its top 53 bits and its low 11), y within 2^-105
+// relative (its top 106 bits); k = round(128 hi) <= 201, a = k/128, and r =
+// x - a is exact as a double_double (hi - a is a multiple of ulp(hi) below
+// 2^-8, lo is below ulp(hi)), |r| <= 2^-8 (1 + 2^-44).  With S = sin a, C =
+// cos a from a table of double_doubles and z = r^2 <= 2^-16 (1 + 2^-43),
 //   sin x = S + A - z V + z^2 T,  A = C r,  V = S/2 + A/6,
 //   T = S (1/4! - z/6! + z^2/8!) + A (1/5! - z/7! + z^2/9!),
-// see shifted().  S + A and z V are double_doubles, T a double.  Against
-// R = sin x: S <= 2R (x >= a/2 for k >= 1, and sin is concave) and |A| <=
-// 1.58 R (R >= 2x/pi, x >= |r|), so V <= 1.27 R and |T| <= 0.0965 R.  In
-// units of u = 2^-53:
+// see shifted(); cos y the same with C for S and -S for C.  S + A and z V
+// are double_doubles, T a double.  Against R = sin x: S <= 2R (x >= a/2 for
+// k >= 1, and sin is concave) and |A| <= 1.58 R (R >= 2x/pi, x >= |r|), so
+// V <= 1.27 R and |T| <= 0.0965 R; for R = cos y, y <= pi/4 (1 + 2^-60), C
+// <= 1.42 R and |A| < 2^-7.4 R, and the same bounds hold.  In units of u =
+// 2^-53:
 // - the table, 2^-106 relative on S and C: < 3.62 u^2 R; A = C r by
 //   multiply(), 4 u^2: < 6.32 u^2 R;
 // - z's low part, V's (its head's rounding error found by an fma, S/2 -
@@ -85,8 +88,9 @@
 //   1.246 * 2^-85 R;
 // - the sum: its three heads added by fast_two_sum exactly, its six low
 //   parts (each below 2 u R) in five roundings < 21.8 u^2 R.
-// Total < 1.2461 * 2^-85 R < 2^-84 R: bound_bits 84, for
-// round_to_long_double() and approximation_of().
+// Total < 1.2461 * 2^-85 R, and with y's 2^-104.98 (|y cot y| and |y tan y|
+// are at most 1) still < 2^-84 R: bound_bits 84, for round_to_long_double()
+// and approximation_of().
 // It leaves about 2^-20 ulp of a binary80 result, so this path hands about
 // one argument in 2^19 to the accurate one.
 //
@@ -284,8 +288,18 @@ struct reduction {
   static constexpr u64 err = mantissa_traits<M>::width == 128 ? u64{1} << 15 : u64{1} << 8;
 };
 
+// y for |x| > pi/2: y * 2^(exponent - W + 1), the mantissa's leading bit
+// set, 0 < y <= pi/4 (1 + 2^-60); whether sin x is +-cos y, and its sign.
 template <class M>
-approximation<M> reduced(const binary80& b) {
+struct reduced_argument {
+  M y;
+  int exponent;
+  bool use_cos;
+  bool negative;
+};
+
+template <class M>
+reduced_argument<M> reduce(const binary80& b) {
   constexpr int width = mantissa_traits<M>::width, limbs = reduction<M>::limbs;
   // The bit of 2/pi worth 2^(64 - exponent), in the padded table.
   const int first = b.exponent + 63;
@@ -332,8 +346,14 @@ approximation<M> reduced(const binary80& b) {
     y = y << 1;
     --exponent;
   }
-  approximation<M> a = use_cos ? cos_kernel(y, exponent) : sin_kernel(y, exponent);
-  a.negative = negative;
+  return {y, exponent, use_cos, negative};
+}
+
+template <class M>
+approximation<M> reduced(const binary80& b) {
+  const reduced_argument<M> y = reduce<M>(b);
+  approximation<M> a = y.use_cos ? cos_kernel(y.y, y.exponent) : sin_kernel(y.y, y.exponent);
+  a.negative = y.negative;
   a.err = a.err + small<M>(reduction<M>::err);
   return a;
 }
@@ -378,39 +398,60 @@ NELTA_ELEMENTARY_FMA_HOT double_double shifted(const double_double& p, const dou
   return fast_two_sum(sum.hi, lo);
 }
 
-// The double-double path's domain, 2^-64 <= |x| <= pi/2 + 2^-64, and its
-// bound (see the top of this file).
+// The double-double path's direct domain, 2^-64 <= |x| <= pi/2 + 2^-64,
+// and its bound (see the top of this file).
 bool in_double_double_domain(const binary80& b) { return in_direct_range(b) && b.exponent >= -64; }
 constexpr int double_double_bound_bits = 84;
 
-// sin |x| there: |x| is exactly hi + lo (its top 53 bits, assembled from its
-// fields, and its low 11), k = round(128 hi), r = |x| - k/128 exactly, and
-// sin |x| = sin(k/128 + r).
-NELTA_ELEMENTARY_FMA_HOT double_double sin_double_double_value(const binary80& b) {
-  const u64 biased = static_cast<u64>(b.exponent + 1023);
-  const double x_hi = double_format::from_bits((biased << 52) | ((b.significand >> 11) & ((u64{1} << 52) - 1)));
-  const double x_lo = static_cast<double>(static_cast<std::int64_t>(b.significand & 0x7ff)) *
-                      double_format::from_bits((biased - 63) << 52);
-  // 128 x_hi rounded to an integer, k in the low bits of t: 1.5 * 2^52 +
-  // 128 x_hi has units of 1.
+// sin or cos of y = hi + lo, 0 <= y <= pi/2 + 2^-64 (cos: pi/4 + 2^-60), hi
+// a multiple of ulp(hi) and 0 <= lo < ulp(hi) <= 2^-52: k = round(128 hi), r
+// = y - k/128 exactly, and the table's values at k/128 shifted by r.
+NELTA_ELEMENTARY_FMA_HOT double_double sin_or_cos(double hi, double lo, bool cosine) {
+  // 128 hi rounded to an integer, k in the low bits of t: 1.5 * 2^52 +
+  // 128 hi has units of 1.
   const double shifter = 0x1.8p52;
-  const double t = __builtin_fma(x_hi, 128.0, shifter);
+  const double t = __builtin_fma(hi, 128.0, shifter);
   const unsigned k = static_cast<unsigned>(double_format::to_bits(t));
-  const double r_hi = __builtin_fma(t - shifter, -0x1p-7, x_hi);  // exact
+  const double r_hi = __builtin_fma(t - shifter, -0x1p-7, hi);  // exact
   const sin_cos_entry& e = sin_cos_table[k];
-  return shifted({e.sin_hi, e.sin_lo}, {e.cos_hi, e.cos_lo}, fast_two_sum(r_hi, x_lo));
+  const double_double sine = {e.sin_hi, e.sin_lo}, cosine_value = {e.cos_hi, e.cos_lo};
+  const double_double minus_sine = {-e.sin_hi, -e.sin_lo};
+  return shifted(cosine ? cosine_value : sine, cosine ? minus_sine : cosine_value, fast_two_sum(r_hi, lo));
 }
 
-// The double-double fast path's approximation, the integer one's outside
-// its domain.
+// sin |x| in the direct domain: |x| is exactly hi + lo, its top 53 bits
+// (assembled from its fields) and its low 11.
+NELTA_ELEMENTARY_FMA_HOT double_double sin_double_double_value(const binary80& b) {
+  const u64 biased = static_cast<u64>(b.exponent + 1023);
+  const double hi = double_format::from_bits((biased << 52) | ((b.significand >> 11) & ((u64{1} << 52) - 1)));
+  const double lo = static_cast<double>(static_cast<std::int64_t>(b.significand & 0x7ff)) *
+                    double_format::from_bits((biased - 63) << 52);
+  return sin_or_cos(hi, lo, false);
+}
+
+// +-sin |x| or +-cos for |x| > pi/2, from the integer path's reduced
+// argument y (within 2^-113.6 relative): its top 53 bits and the next 53,
+// within 2^-105 relative of y.
+NELTA_ELEMENTARY_FMA_HOT double_double reduced_double_double_value(const reduced_argument<u128>& y) {
+  const u64 biased = static_cast<u64>(y.exponent + 1023);
+  const double hi = double_format::from_bits((biased << 52) | ((high(y.y) >> 11) & ((u64{1} << 52) - 1)));
+  const double lo = static_cast<double>(static_cast<std::int64_t>(low(y.y >> 22) & ((u64{1} << 53) - 1))) *
+                    double_format::from_bits((biased - 105) << 52);
+  return sin_or_cos(hi, lo, y.use_cos);
+}
+
+// The double-double fast path's approximation; the integer one's below
+// 2^-64.
 NELTA_ELEMENTARY_FMA_HOT approximation<u128> sin_double_double(const binary80& b) {
-  if (!in_double_double_domain(b)) return sin_of<u128>(b);
-  return approximation_of(sin_double_double_value(b), 0, double_double_bound_bits, b.negative);
+  if (in_double_double_domain(b))
+    return approximation_of(sin_double_double_value(b), 0, double_double_bound_bits, b.negative);
+  if (in_direct_range(b)) return sin_of<u128>(b);
+  const reduced_argument<u128> y = reduce<u128>(b);
+  return approximation_of(reduced_double_double_value(y), 0, double_double_bound_bits, y.negative);
 }
 
 // What round_to_long_double() leaves to round_nearest() and the accurate
-// path: the arguments outside the domain, results at a power of two, and the
-// hard cases.
+// path: |x| below 2^-64, results at a power of two, and the hard cases.
 NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double sin_double_double_rare(const binary80& b) {
   long double out;
   if (round_nearest<long_double_format>(sin_double_double(b), &out)) return out;
@@ -421,9 +462,13 @@ NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double sin_double_double_rare(co
 // two doubles where that decides.  Compiled for FMA, so called, not inlined.
 __attribute__((noinline)) NELTA_ELEMENTARY_FMA long double sin_finite_double_double(const binary80& b) {
   long double out;
-  if (in_double_double_domain(b) &&
-      round_to_long_double(sin_double_double_value(b), 0, double_double_bound_bits, b.negative, &out))
-    return out;
+  if (in_double_double_domain(b)) {
+    if (round_to_long_double(sin_double_double_value(b), 0, double_double_bound_bits, b.negative, &out)) return out;
+  } else if (!in_direct_range(b)) {
+    const reduced_argument<u128> y = reduce<u128>(b);
+    if (round_to_long_double(reduced_double_double_value(y), 0, double_double_bound_bits, y.negative, &out))
+      return out;
+  }
   return sin_double_double_rare(b);
 }
 
