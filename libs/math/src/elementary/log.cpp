@@ -21,16 +21,24 @@ NELTA_ELEMENTARY_FMA approximation<u128> log_fast_fma(const binary80& x) { retur
 
 namespace {
 
-// ln x from the FMA fast path, or the accurate one where that cannot
-// decide: out of line, compiled for FMA.  It takes x's fields in registers
+// What round_to_long_double() leaves (results at a power of two, the hard
+// cases) to round_nearest() and the accurate path.
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double log_rounded_rare(const binary80& x) {
+  long double r;
+  if (round_nearest<long_double_format>(log_dd(x), &r)) return r;
+  return round_accurate<long_double_format>(log_accurate(x));
+}
+
+// ln x from the FMA fast path, rounded from its two doubles where that
+// decides: out of line, compiled for FMA.  It takes x's fields in registers
 // (a binary80 would be stored field by field and copied as 16 bytes, which
 // waits for the stores) and returns the result itself (through a pointer it
 // would be stored and loaded once more).
 NELTA_ELEMENTARY_FMA long double log_rounded_fma(int exponent, u64 significand) {
-  const binary80 x{false, exponent, significand, encoding::finite};
+  const double_double v = log_detail::log_value_dd<112>(log_detail::stages(significand, exponent));
   long double r;
-  if (round_nearest<long_double_format>(log_dd(x), &r)) return r;
-  return round_accurate<long_double_format>(log_accurate(x));
+  if (round_to_long_double(log_detail::magnitude(v), 0, log_detail::dd_bound_bits, v.hi < 0, &r)) return r;
+  return log_rounded_rare({false, exponent, significand, encoding::finite});
 }
 
 // The whole function, inlined into both entries below: log(x) is then the

@@ -342,14 +342,25 @@ NELTA_ELEMENTARY_HOT approximation<u128> integer_estimate(double x, const binary
   return normalise((r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(sum, 13), 113, (u64{1} << 20) + 3);
 }
 
-// The long double's ln(1 + x) from the FMA fast path, or the accurate one
-// where that cannot decide: out of line, compiled for FMA, as log.cpp's:
-// x's fields in registers, the result returned.
-NELTA_ELEMENTARY_FMA long double log1p_rounded_fma(bool negative, int exponent, u64 significand) {
-  const binary80 x{negative, exponent, significand, encoding::finite};
+// What round_to_long_double() leaves of the long double's FMA path (x
+// below 2^-120, results at a power of two, the hard cases) to round_nearest()
+// and the accurate path.
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double log1p_rounded_rare(const binary80& x) {
   long double r;
   if (round_nearest<long_double_format>(log1p_dd(x), &r)) return r;
   return round_accurate<long_double_format>(log1p_accurate(x));
+}
+
+// The long double's ln(1 + x) from the FMA fast path, rounded from its two
+// doubles where that decides: out of line, compiled for FMA, as log.cpp's:
+// x's fields in registers, the result returned.
+NELTA_ELEMENTARY_FMA long double log1p_rounded_fma(bool negative, int exponent, u64 significand) {
+  long double r;
+  if (exponent >= -120) {
+    const double_double v = log1p_value_dd(negative, exponent, significand);
+    if (round_to_long_double(log_detail::magnitude(v), 0, log_detail::dd_bound_bits, v.hi < 0, &r)) return r;
+  }
+  return log1p_rounded_rare({negative, exponent, significand, encoding::finite});
 }
 
 // ln(1 + x) rounded to Format, the finite x > -1, x != 0 decoded as b: for a

@@ -362,9 +362,9 @@ NELTA_ELEMENTARY_COLD approximation<u256> log_accurate(const binary80& x) {
 //      last: roundings of 2^-103 and 2^-88.3 |S|; |y| <= 1.01 |ln x|
 //      wherever H != 0 (|ln x| >= 2^-17.01 there), and H = 0 near 1, where
 //      S = P.  So S is within 2^-85.8 * 1.01 + 2^-88.3 + 2^-101 < 2^-85.5 of
-//      |ln x|, and its low part is below 2^-35 |S|.
-//   To the mantissa: within 2^33 of its units (2^-94 relative).
-// The bound taken is 2^-84.
+//      |ln x|, and a last fast_two_sum normalises it exactly.
+// The bound taken is 2^-84, for round_to_long_double() and
+// approximation_of().
 namespace log_detail {
 
 constexpr int dd_bound_bits = 84;
@@ -402,7 +402,7 @@ NELTA_ELEMENTARY_FMA_HOT double_double y_value(const log_stages& s) {
 struct log1p_parts {
   double hi, lo, tail;
 };
-NELTA_ELEMENTARY_FMA_HOT log1p_parts log1p_dd(const double_double& y) {
+NELTA_ELEMENTARY_FMA_HOT log1p_parts ln_one_plus(const double_double& y) {
   const double square = y.hi * y.hi;
   const double square_error = __builtin_fma(y.hi, y.hi, -square);
   const double_double head = fast_two_sum(y.hi, -0.5 * square);
@@ -428,33 +428,31 @@ NELTA_ELEMENTARY_FMA_HOT double_double table_sum_dd(const log_stages& r) {
   return {s2.hi, ((k_ln2_lo + l1.lo) + l2.lo) + (s1.lo + s2.lo)};
 }
 
-// hi + lo for round_nearest(), within 2^-bound_bits relative, given
-// 2^-900 <= |hi| < 2^1000 and |lo| <= 2^-34 |hi| (a pair not normalised):
-// hi's 53 bits at bits 73 to 125 of the mantissa, lo added in units of
-// 2^30 (fewer than 2^63 of them) truncated toward zero, within 2^30 units;
-// the sum, in [2^124, 2^126), then shifted up to its leading bit, by at
-// most 3.
-NELTA_ELEMENTARY_FMA_HOT approximation<u128> approximation_of_sum(const double_double& v, int bound_bits) {
-  const u64 bits = double_format::to_bits(v.hi);
-  const bool negative = (bits >> 63) != 0;
-  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-  // +-2^(95 - e), hi's sign: lo's units counted toward |hi|
-  const double unit = double_format::from_bits((static_cast<u64>(2 * 1023 + 95 - biased) << 52) | (bits & (u64{1} << 63)));
-  const std::int64_t lo_units = static_cast<std::int64_t>(v.lo * unit);
-  const u128 sum = (static_cast<u128>((bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 73) +
-                   (static_cast<u128>(static_cast<i128>(lo_units)) << 30);
-  const int shift = __builtin_clzll(high(sum));  // 2 +- 1
-  return {negative, biased - 1023 + 2 - shift, sum << shift,
-          (static_cast<u128>(1) << (128 - bound_bits)) + (u64{1} << 33)};
-}
-
-// e' ln 2 + L1 + L2 + ln(1 + y), within 2^-84 relative.
+// e' ln 2 + L1 + L2 + ln(1 + y), within 2^-84 relative, normalised.
 template <int point>
-NELTA_ELEMENTARY_FMA_HOT approximation<u128> log_of_dd(const log_stages& r) {
-  const log1p_parts p = log1p_dd(y_value<point>(r));
+NELTA_ELEMENTARY_FMA_HOT double_double log_value_dd(const log_stages& r) {
+  const log1p_parts p = ln_one_plus(y_value<point>(r));
   const double_double h = table_sum_dd(r);
   const double_double s = fast_two_sum(h.hi, p.hi);
-  return approximation_of_sum({s.hi, ((s.lo + h.lo) + p.lo) + p.tail}, dd_bound_bits);
+  return fast_two_sum(s.hi, ((s.lo + h.lo) + p.lo) + p.tail);
+}
+
+// ln(1 + x) for 2^-120 <= |x| < 2^-17, x = (-1)^negative m 2^(e - 63), in
+// x itself: x's top 53 bits and its 11 below as a double-double (nothing
+// in it below 2^-908, so that no double underflows), within 2^-85.5
+// relative, normalised.
+NELTA_ELEMENTARY_FMA_HOT double_double log1p_series_dd(bool negative, int e, u64 m) {
+  const double hi = double_format::normal(negative, e, m >> 11);
+  const double lo = scaled(m & 0x7ff, e - 63);
+  const log1p_parts p = ln_one_plus({hi, negative ? -lo : lo});
+  return fast_two_sum(p.hi, p.lo + p.tail);
+}
+
+// A nonzero double-double as |hi| + lo', for approximation_of() and
+// round_to_long_double(), which take the sign apart.
+NELTA_ELEMENTARY_FMA_HOT double_double magnitude(const double_double& v) {
+  const double sign = __builtin_copysign(1.0, v.hi);
+  return {v.hi * sign, v.lo * sign};
 }
 
 }  // namespace log_detail
@@ -462,7 +460,8 @@ NELTA_ELEMENTARY_FMA_HOT approximation<u128> log_of_dd(const log_stages& r) {
 // ln x for a finite x > 0, x != 1, on the FMA fast path, within 2^-84
 // relative.
 NELTA_ELEMENTARY_FMA_HOT approximation<u128> log_dd(const binary80& x) {
-  return log_detail::log_of_dd<112>(log_detail::stages(x.significand, x.exponent));
+  const double_double v = log_detail::log_value_dd<112>(log_detail::stages(x.significand, x.exponent));
+  return approximation_of(log_detail::magnitude(v), 0, log_detail::dd_bound_bits, v.hi < 0);
 }
 
 namespace log_detail {
@@ -541,27 +540,23 @@ NELTA_ELEMENTARY_HOT approximation<u128> log1p_fast(const Decoded& x) {
                                                                   false, 0);
 }
 
-// ln(1 + x) on the FMA fast path, as log1p_fast: |x| < 2^-17: the same
-// ln(1 + x) in x itself, x's 64 bits a double-double, within 2^-85.5 |x|
-// (with nothing below 2^-908 in it for |x| >= 2^-120, so that no double
-// underflows; below, ln(1 + x) = x within 2^-121 relative); else 1 + x in
-// 128 bits to the same reduction and sum as ln x.
-template <class Decoded>
-NELTA_ELEMENTARY_FMA_HOT approximation<u128> log1p_dd(const Decoded& x) {
-  const bool negative = x.negative;
-  const int e = x.exponent;
-  if (e < -17) {
-    if (e < -120)
-      return {negative, e, static_cast<u128>(x.significand) << 64,
-              static_cast<u128>(1) << (128 - log_detail::dd_bound_bits)};
-    // x = (hi + lo) 2^e, hi its top 53 bits, lo the 11 below
-    const double hi = double_format::normal(false, e, x.significand >> 11);
-    const double lo = log_detail::scaled(x.significand & 0x7ff, e - 63);
-    const log_detail::log1p_parts p = log_detail::log1p_dd(negative ? double_double{-hi, -lo} : double_double{hi, lo});
-    return log_detail::approximation_of_sum({p.hi, p.lo + p.tail}, log_detail::dd_bound_bits);
-  }
-  const log_detail::one_plus_x<u128> sum = log_detail::one_plus(negative, e, x.significand, static_cast<u128*>(nullptr));
-  return log_detail::log_of_dd<127>(log_detail::stages(sum.significand, sum.exponent));
+// ln(1 + x) on the FMA fast path, as log1p_fast, for a finite x > -1,
+// |x| >= 2^-120: for |x| < 2^-17, in x itself; else 1 + x in 128 bits to
+// the same reduction and sum as ln x.  Normalised, within 2^-84 relative.
+NELTA_ELEMENTARY_FMA_HOT double_double log1p_value_dd(bool negative, int e, u64 m) {
+  if (e < -17) return log_detail::log1p_series_dd(negative, e, m);
+  const log_detail::one_plus_x<u128> sum = log_detail::one_plus(negative, e, m, static_cast<u128*>(nullptr));
+  return log_detail::log_value_dd<127>(log_detail::stages(sum.significand, sum.exponent));
+}
+
+// The same as an approximation, for x != 0 of any size: below 2^-120,
+// ln(1 + x) = x within 2^-121 relative.
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> log1p_dd(const binary80& x) {
+  if (x.exponent < -120)
+    return {x.negative, x.exponent, static_cast<u128>(x.significand) << 64,
+            static_cast<u128>(1) << (128 - log_detail::dd_bound_bits)};
+  const double_double v = log1p_value_dd(x.negative, x.exponent, x.significand);
+  return approximation_of(log_detail::magnitude(v), 0, log_detail::dd_bound_bits, v.hi < 0);
 }
 
 template <class Decoded>
