@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "double_double.hpp"
 #include "elementary_samples.hpp"
 #include "exp.hpp"
+#include "flush_modes.hpp"
 #include "log.hpp"
 #include "pow.hpp"
 #include "sin.hpp"
@@ -167,12 +169,10 @@ TEST(ElementaryPaths, Log1pSameBitsOnEveryPath) {
 // [-0.9, 100], x next to -1, and 1 + x next to a bin edge of the table's
 // reduction (m = 1 + i/128, the fold near sqrt 2) or to a power of two, at
 // any exponent; then the hard cases.
-TEST(ElementaryPaths, Log1pDoubleSameBitsOnEveryPath) {
-  SKIP_WITHOUT_FMA();
+std::vector<double> log1p_double_arguments(long n) {
   splitmix64 g(0x1d0b);
   std::vector<double> xs;
   for (long double x : log_hard_cases("log1p-double")) xs.push_back(static_cast<double>(x));
-  const long n = nelta_test::elementary_samples(1200000);
   while (static_cast<long>(xs.size()) < n) {
     const double sign = (g.next() & 1) != 0 ? -1 : 1;
     const double unit = 1.0 + static_cast<double>(g.next() >> 12) * 0x1p-52;
@@ -204,6 +204,12 @@ TEST(ElementaryPaths, Log1pDoubleSameBitsOnEveryPath) {
     }
     if (x > -1) xs.push_back(x);
   }
+  return xs;
+}
+
+TEST(ElementaryPaths, Log1pDoubleSameBitsOnEveryPath) {
+  SKIP_WITHOUT_FMA();
+  const std::vector<double> xs = log1p_double_arguments(nelta_test::elementary_samples(1200000));
   long differences = 0;
   for (double x : xs) {
     const double integer = el::log1p_on(el::fast_path::integer, x);
@@ -321,6 +327,40 @@ TEST(ElementaryPaths, PowSameBitsOnEveryPath) {
                     << ", double-double path " << hex(fma);
   }
   EXPECT_EQ(differences, 0) << "pow: " << differences << " of " << xs.size() << " differ";
+}
+
+// The double ln(1 + x)'s FMA path asks for rounding to nearest alone: in
+// the directed modes it must hand every call to the integer paths, and with
+// subnormals flushed or read as zero (no operand or result of its arithmetic
+// being subnormal) give the same bits as in the default environment.
+TEST(ElementaryPaths, Log1pDoubleFmaPathInEveryEnvironment) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: only the integer path runs";
+  const std::vector<double> xs = log1p_double_arguments(nelta_test::elementary_samples(100000));
+  std::vector<double> expected;
+  for (double x : xs) expected.push_back(el::log1p_on(el::fast_path::integer, x));
+  const auto expect_same = [&](const char* environment) {
+    long differences = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+      const double fma = el::log1p_on(el::fast_path::double_double, xs[i]);
+      if (nelta_test::bits_of(fma) != nelta_test::bits_of(expected[i]) && differences++ < 10)
+        ADD_FAILURE() << environment << ": log1p(" << hex(xs[i]) << ") = " << hex(fma) << ", not "
+                      << hex(expected[i]);
+    }
+    EXPECT_EQ(differences, 0) << environment << ": " << differences << " of " << xs.size() << " differ";
+  };
+  for (const nelta_test::flush_mode& mode : nelta_test::flush_modes) {
+    const nelta_test::flushing flushed(mode);
+    expect_same(mode.name);
+  }
+  const struct {
+    int mode;
+    const char* name;
+  } directions[] = {{FE_UPWARD, "upward"}, {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};
+  for (const auto& direction : directions) {
+    std::fesetround(direction.mode);
+    expect_same(direction.name);
+    std::fesetround(FE_TONEAREST);
+  }
 }
 
 }  // namespace

@@ -101,24 +101,41 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate series_estimate(double x) {
   return {h.hi, lo, 0x1p-100 * (h.hi < 0 ? -h.hi : h.hi)};
 }
 
+// t = 2^e y for the table of rung 1: y in [0.70703125, 1.4140625), folded at
+// bin 53 (m >= 1.4140625, about sqrt 2, for t = 2^e' m, m in [1, 2)), its
+// entry j (log1p_double_tables.hpp) and scale = 2^-e.  The bits of t less
+// those of 0.70703125 = 2^-1 (1 + 53/128) hold j in the top 7 bits of the
+// fraction and e in the exponent's, borrowed from where y = m (m below the
+// fold); y's bits are t's with e taken from the exponent.
+struct table_reduction {
+  int j, e;
+  double y, scale;
+};
+NELTA_ELEMENTARY_HOT table_reduction reduce_for_table(double t) {
+  const u64 t_bits = double_format::to_bits(t);
+  const u64 offset = t_bits - double_format::to_bits(0x1.6ap-1);
+  const u64 e_field = offset & (u64{0xfff} << 52);
+  return {static_cast<int>((offset >> 45) & 127), static_cast<int>(static_cast<std::int64_t>(offset) >> 52),
+          double_format::from_bits(t_bits - e_field), double_format::from_bits((u64{1023} << 52) - e_field)};
+}
+
 // Rung 1, for 2^-30 <= |x| < 2^1000 and rounding to nearest: the table.
 //
-//
-// 1 + x = t + d (one_plus), t = 2^e m, m in [1, 2).
-// Bin i, the top 7 bits of m's fraction, gives y = m (or m / 2 and e + 1 from
-// about sqrt 2 up), c ~ 1/y and -ln c as a double-double, and
+// 1 + x = t + d (one_plus), t = 2^e y (reduce_for_table), c ~ 1/y and -ln c
+// as a double-double from y's entry, and
 //   ln(1 + x) = e ln 2 - ln c + log1p(r),  r = c (y + d / 2^e) - 1,
-// |r| <= 2^-7.  The bins of y = 1 have c = 1 and ln c = 0, so that for small
-// x r is x itself, exactly; elsewhere |r| <= 0.511 |ln y| and <= 0.345 |ln c|
-// (the generator prints both).  c has 12 bits and y_head 27, so c y_head - 1
-// and c y_tail are exact (Sterbenz for the first), and their sum is r_h + r_l
-// exactly (TwoSum); r = r_h + eps, eps = r_l + c d / 2^e, |eps| <= 2^-52.4.
+// |r| <= 2^-7.  The bins next to y = 1 have c = 1 and ln c = 0, so that for
+// small x r is x itself, exactly; elsewhere |r| <= 0.514 |ln y| and <= 0.514
+// |ln c| (the generator prints both).  c has at most 9 bits and y_head 27, so
+// c y_head - 1 and c y_tail are exact (Sterbenz for the first), and their sum
+// is r_h + r_l exactly (TwoSum); r = r_h + eps, eps = r_l + c d / 2^e,
+// |eps| <= 2^-52.4.
 //   log1p(r) = r_h - r_h^2/2 + r_h^3 P(r_h) + eps (1 - r_h + r_h^2 - r_h^3),
 // r_h^2 exact (Veltkamp's split, Dekker's product), P the Taylor series
 // 1/3 - r/4 + ... - r^7/10, by Estrin's scheme.
 //
 // Error, in units of 2^-70 |ln(1 + x)|, with rho = |r_h| <= 2^-7 and
-// |ln(1 + x)| >= rho (1 - 2^-8) (r = x in the bins of y = 1 with e = 0;
+// |ln(1 + x)| >= rho (1 - 2^-8) (r = x in the bins of c = 1 with e = 0;
 // elsewhere |ln(1 + x)| >= 2^-8 and >= rho / 0.52):
 //   series cut after r^10:                 rho^10 / 11                0.37
 //   coefficients 1/k rounded:              2^-53 rho^2 / 3             2.69
@@ -131,7 +148,8 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate series_estimate(double x) {
 //   the two sums into lo, each 2^-53 of at most 2^-15.5 rho:          5.40
 //   total 33.3, under 2^-64.91.  The sums with e ln 2 and -ln c are exact
 // (Fast2Sum: |e ln2_head| >= |ln c| when e != 0, |ln c| >= |log1p(r)| when
-// c != 1, a zero otherwise), their tails within 2^-100 relative.  So
+// c != 1, a zero otherwise; the first is exact anyway, head being a
+// multiple of ln2_head's last bit), their tails within 2^-90 relative.  So
 // |hi + lo - ln(1 + x)| < 2^-64.9 |ln(1 + x)|, with hi = s_h and lo not
 // renormalised, |lo| <= 2^-15.4 |hi| (the tail).  The test's lo +- err rounds
 // within 2^-53 |lo| <= 2^-68.4 |hi|; err = 1.5 * 2^-65 |hi| = 2^-64.41 |hi|
@@ -140,17 +158,13 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate series_estimate(double x) {
 // table is log1p_double_tables.hpp.
 NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
   const exact_sum s = one_plus(x);
-  const double t = s.t, d = s.d;
-  const u64 t_bits = double_format::to_bits(t);
-  const int i = static_cast<int>((t_bits >> 45) & 127);
-  const bool fold = i >= 53;
-  const int e = static_cast<int>(t_bits >> 52) - 1023 + fold;  // -53 <= e <= 1000
-  const u64 fraction = t_bits & ((u64{1} << 52) - 1);
-  const double y = double_format::from_bits(fraction | (static_cast<u64>(fold ? 1022 : 1023) << 52));
+  const table_reduction t = reduce_for_table(s.t);  // -53 <= e <= 1000
+  const int e = t.e;
+  const double y = t.y;
   const double y_head = double_format::from_bits(double_format::to_bits(y) & ~((u64{1} << 26) - 1));
   const double y_tail = y - y_head;
-  const double d_scaled = d * double_format::from_bits(static_cast<u64>(1023 - e) << 52);  // exact
-  const log1p_double_tables::reduction_entry& entry = log1p_double_tables::reduction[i];
+  const double d_scaled = s.d * t.scale;  // exact
+  const log1p_double_tables::reduction_entry& entry = log1p_double_tables::reduction[t.j];
   const double c = entry.c;
   // c y - 1 = r_h + r_l exactly (TwoSum), |r_l| <= 2^-53 |r_h|, and
   // r = r_h + eps, eps = r_l + c d / 2^e, |eps| <= 2^-52.4
@@ -208,74 +222,70 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate series_estimate_fma(double x) {
 // Rung 1 with FMA, for 2^-30 <= |x| < 2^1000: the table of rung 1 and the
 // same form, with every product that must be exact done by FMA.
 //
-// 1 + x = t + d (one_plus), t = 2^e y with y as rung 1 has it (the fold at
-// bin 53), and y and d / 2^e both scaled by 2^-e, exactly.  c y = p + p_l
-// exactly (two_product), p - 1 = r exactly (Sterbenz: |p - 1| <= 2^-7), and
-// the true argument of log1p is r + eps, eps = p_l + c d / 2^e rounded once:
-// |eps| <= 2^-51.7, within 2^-104.7.  In the bins of y = 1 with e = 0 (x in
-// [-2^-8, 2^-7)) p_l = 0 and eps = d exactly, so r + eps is x itself.
-//   log1p(r + eps) = r - r^2/2 + r^3 Q(r) + eps (1 - r + r^2 - r^3) - ...,
-// r^2 = sq + sq_l exactly, r - sq/2 = h + h_l exactly (h_l by the fma of
-// r - h, which is exact, and -sq/2), Q (log1p_double_tables::series) by
-// Estrin's scheme, the grouping below chosen so that only its last fma
-// rounds at 1/3.
+// 1 + x = t + d (one_plus), t = 2^e y (reduce_for_table), and d / 2^e
+// exactly.  c is a multiple of 2^-8 (y >= 1) or 2^-7 (y < 1), so r = c y - 1,
+// a multiple of 2^-60 below 2^-7, is one exact fma, and the true argument of
+// log1p is r + eps, eps = c d / 2^e rounded once: |eps| <= 2^-52.5, within
+// 2^-105.5.  In the bins of c = 1 with e = 0 (x in [-2^-7, 2^-7)) eps = d
+// exactly, and r + eps is x itself.
+//   log1p(r + eps) = r - r^2/2 + q0 r^3 + r^4 Q1(r) + eps (1 - r + r^2 - r^3)
+//                    - ...,
+// Q1 = q1 + q2 r + ... + q7 r^6 (log1p_double_tables::series) by Estrin's
+// scheme.  r - r^2/2 = h + h_l: h one fma, h_l another, of r - h (exact, h
+// within a factor 2 of r) and -r^2/2, (r - h) - r^2/2 being 2^-53 of h at
+// most.  q0 r^3 is kept apart from r^4 Q1 so that Q1's roundings count 2^-7
+// less, and the small terms are summed first, off the polynomial's chain.
+// e ln2_head + head is exact (one fma: head is a multiple of ln2_head's last
+// bit, the sum below 2^10).
 //
-// Error, in units of 2^-70 |ln(1 + x)|, with rho = |r| <= 2^-7 and, as in
-// rung 1, |ln(1 + x)| >= rho (1 - 2^-8) where r = x and >= rho / 0.511 and
-// >= 2^-7.01 elsewhere:
-//   Q cut after r^7:                      rho^11 / 11 / (1 - rho)      0.37
-//   q0 = 1/3 rounded (2^-54 relative):    2^-54 rho^2 / 3              1.35
-//   Q's last fma, 2^-55 absolute (Q < 0.34) and the earlier ones
-//     2^-14 below it:                     1.01 * 2^-55 rho^2 / 3 / 0.33 2.76
-//   r^3 as r sq (sq_l left to the tail), one rounding:
-//                                         2^-53 rho^3 / 3 / rho        1.35
-//   the fma of r^3 Q into the tail, at most 2^-22.57, 2^-76:           2.04
-//   h_l + that, at most 2^-22.5, 2^-76:                                2.04
-//   eps's own rounding and that of eps (1 - r + r^2 - r^3), 2^-104.7
-//     each (2^-106 where eps = d), the terms eps r^4 and eps^2 / 2
-//     left out, and -sq_l / 2 added, 2^-53 of 2^-51.6:                 0.3
-//   the two sums into lo, 2^-53 of at most 2^-22.5 and 2^-22.5 +
-//     2^-53 |hi|, against |ln(1 + x)| >= 2^-7.01 (exact where c = 1
-//     and e = 0, where a, its tail and the tables' tails are zeros):   4.8
-//   the tables' tails (e ln2_tail + tail, each within 2^-100 relative) 0.01
-// total 15.1 units, under 2^-66.08.  The sums with e ln2_head and -ln c are
-// exact (Fast2Sum, as in rung 1), so |hi + lo - ln(1 + x)| < 2^-66.08
-// |ln(1 + x)|, with |lo| <= 2^-15.4 |hi|; the test's lo +- err rounds within
-// 2^-53 |lo| <= 2^-68.4 |hi| more, and err = 1.5 * 2^-66 |hi| = 2^-65.41 |hi|
-// covers both (2^-66.08 + 2^-68.4 < 2^-65.8).
+// Error, in units of 2^-70 |ln(1 + x)|, with rho = |r| <= 2^-7: |ln(1 + x)| >=
+// rho (1 - 2^-8) where r = x, >= rho / 0.514 and >= 2^-8 in the other bins
+// of e = 0, and >= 0.33 where e != 0, so that |ln(1 + x)| >= rho (1 - 2^-8)
+// throughout:
+//   Q cut after r^7:                        rho^11 / 11 / (1 - rho)    0.09
+//   q0 = 1/3 rounded (2^-54 relative):      2^-54 rho^3 / 3            1.34
+//   r^3 as r (r r), two roundings:          2^-52 rho^3 / 3            2.68
+//   r^4 as (r r)(r r) and Q1's roundings, 3 * 2^-55, times rho^4:     0.10
+//   the fma of q0 r^3 and of r^4 Q1, each 2^-53 of at most
+//     rho^3 / 3 + 2^-51.5 (< 2^-22.5):      2^-53 rho^3 / 3 each       5.36
+//   h_l's rounding (2^-53 of 2^-53 rho), eps's and that of eps (1 - r +
+//     r^2 - r^3) and the sum of the small terms, 2^-105 each against
+//     2^-8 and 2^-106 each against 2^-30 where eps = d; the terms eps r^4
+//     (2^-80.5) and eps^2 / 2 (2^-105) left out:                     0.15
+//   the sum of the two parts of lo, 2^-53 of at most 1.01 rho^3 / 3 +
+//     2^-52 |hi|, against rho / 0.514 (exact where c = 1 and e = 0: the
+//     other part is zero):                                             1.38
+//   the tables' tails and sum's, 2^-53 of at most 2^-52 |hi|, and their
+//     own errors (2^-90 relative at most):                             0.01
+// at most 11.1 units, under 2^-66.5.  The sum of e ln 2 - ln c and h is
+// exact (Fast2Sum, as in rung 1), so |hi + lo - ln(1 + x)| < 2^-66.5
+// |ln(1 + x)|, with |lo| <= 2^-15.57 |hi|; the test's lo +- err rounds within
+// 2^-53 |lo| <= 2^-68.57 |hi| more, and err = 1.5 * 2^-66 |hi| = 2^-65.41 |hi|
+// covers both (2^-66.5 + 2^-68.57 < 2^-66.2).
 NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate table_estimate_fma(double x) {
   const exact_sum s = one_plus(x);
-  const u64 t_bits = double_format::to_bits(s.t);
-  const int i = static_cast<int>((t_bits >> 45) & 127);
-  const int e = static_cast<int>(t_bits >> 52) - 1023 + (i >= 53);  // -53 <= e <= 1000
-  const double scale = double_format::from_bits(static_cast<u64>(1023 - e) << 52);
-  const double y = s.t * scale, d_scaled = s.d * scale;  // both exact
-  const log1p_double_tables::reduction_entry& entry = log1p_double_tables::reduction[i];
-  const double_double cy = two_product(entry.c, y);
-  const double r = cy.hi - 1.0;
-  const double eps = __builtin_fma(entry.c, d_scaled, cy.lo);
-  const double_double square = two_product(r, r);
-  const double sq = square.hi;
-  const double h = __builtin_fma(-0.5, sq, r);
-  const double h_l = __builtin_fma(-0.5, sq, r - h);
-  // Q(r) by Estrin's scheme: q0 + r Q1(r), Q1 = q1 + q2 r + ... + q7 r^6
+  const table_reduction t = reduce_for_table(s.t);
+  const log1p_double_tables::reduction_entry& entry = log1p_double_tables::reduction[t.j];
+  const double r = __builtin_fma(entry.c, t.y, -1.0);
+  const double eps = entry.c * (s.d * t.scale);
+  const double minus_half_r = -0.5 * r;
+  const double h = __builtin_fma(minus_half_r, r, r);
+  const double h_l = __builtin_fma(minus_half_r, r, r - h);
+  // Q1(r) by Estrin's scheme, on sq = r^2 and fourth = r^4
   const double* q = log1p_double_tables::series;
-  const double sq2 = sq * sq;
+  const double sq = r * r;
+  const double cube = r * sq, fourth = sq * sq;
   const double q12 = __builtin_fma(q[2], r, q[1]), q34 = __builtin_fma(q[4], r, q[3]);
   const double q57 = __builtin_fma(q[7], sq, __builtin_fma(q[6], r, q[5]));
-  const double q1_7 = __builtin_fma(sq2, q57, __builtin_fma(sq, q34, q12));
-  const double poly = __builtin_fma(r, q1_7, q[0]);
-  const double cube = r * sq;
-  // eps / (1 + r) to eps r^3, and -sq_l / 2, then r^3 Q on top
-  const double eps_term = __builtin_fma(eps, (sq - cube) - r, eps);
-  const double tail = h_l + __builtin_fma(cube, poly, __builtin_fma(-0.5, square.lo, eps_term));
-  // e ln 2 - ln c + h + tail
-  const double k = e;
-  const double k_head = k * log1p_double_tables::ln2_head;  // exact
-  const double_double a = fast_two_sum(k_head, entry.head);
-  const double_double sum = fast_two_sum(a.hi, h);
+  const double q1_7 = __builtin_fma(fourth, q57, __builtin_fma(sq, q34, q12));
+  // eps / (1 + r) to eps r^3 and h_l, then q0 r^3 and r^4 Q1
+  const double small = h_l + __builtin_fma(eps, __builtin_fma(sq, 1.0 - r, -r), eps);
+  const double series = __builtin_fma(fourth, q1_7, __builtin_fma(cube, q[0], small));
+  // e ln 2 - ln c + h + series
+  const double k = t.e;
+  const double_double sum = fast_two_sum(__builtin_fma(k, log1p_double_tables::ln2_head, entry.head), h);
   // not renormalised: the rounding test takes sum.hi + lo as it is
-  const double lo = sum.lo + (tail + (a.lo + __builtin_fma(k, log1p_double_tables::ln2_tail, entry.tail)));
+  const double lo = series + (sum.lo + __builtin_fma(k, log1p_double_tables::ln2_tail, entry.tail));
   return {sum.hi, lo, 0x1.8p-66 * std::fabs(sum.hi)};
 }
 
@@ -418,20 +428,33 @@ long double log1p(long double x) { return log1p_of<long_double_format>(x, decode
 
 namespace {
 
+// Whether SSE arithmetic rounds to nearest, read from the arithmetic: 1 +
+// 3/4 ulp and 1 + 1/4 ulp round apart to nearest only (upward both give
+// 1 + ulp, downward and toward zero both 1).  Two independent additions
+// cost less than reading MXCSR, whose stmxcsr and reload measured about
+// 3.5 ns a call on Zen 4, more than the whole series path.  The compiler
+// must not fold them: 1 is hidden from it.
+NELTA_ELEMENTARY_HOT bool arithmetic_rounds_to_nearest() {
+  double one = 1.0;
+  __asm__(""
+          : "+x"(one));
+  return one + 0x1.8p-53 != one + 0x1p-54;
+}
+
 // The whole double ln(1 + x) with rung 1 in double arithmetic: decoded
 // from its own bits (a round trip through long double would cost a store
 // and a reload of the x87 register), rounded straight to double.  The
 // fall-through decodes x again rather than keep its fields across rung 1,
 // whose registers they would take.
-NELTA_ELEMENTARY_HOT double log1p_without_fma(double x) {
+double log1p_without_fma(double x) {
   const binary64 b = decode(x);
   log1p_double_estimate f;
   if (b.exponent >= -30 && b.exponent < 1000 && (!b.negative || b.exponent < 0)) {  // the table
-    if (!tools::rounds_to_nearest()) return log1p_integer_paths(x);
+    if (!arithmetic_rounds_to_nearest()) return log1p_integer_paths(x);
     f = table_estimate(x);
   } else if (b.kind == encoding::finite && b.exponent < -30) {  // the series, or x itself
     if (b.exponent < -54) return x;
-    if (!tools::rounds_to_nearest()) return log1p_integer_paths(x);
+    if (!arithmetic_rounds_to_nearest()) return log1p_integer_paths(x);
     f = series_estimate(x);
   } else {
     return log1p_integer_paths(x);
@@ -441,24 +464,30 @@ NELTA_ELEMENTARY_HOT double log1p_without_fma(double x) {
   return log1p_integer_paths(x);
 }
 
-// The same with rung 1 by FMA, in the SSE default environment (which the
-// caller has checked).  The domains are told apart on the bits of |x|:
-// 2^-30 <= |x| < 2^1000 with x > -1 is the table's, |x| < 2^-30 (zeros and
-// subnormals included, NaN not) the series' or x itself; the rest, x <= -1,
-// x >= 2^1000, infinities and NaNs, goes to the integer paths.  Where the
-// series answers, ln(1 + x) rounds to h itself: h + lo rounds to h unless
-// the cube, 2^-8.6 ulp at most, carries it over a midpoint, and those rare
-// calls fall through with the undecided ones.
+// The same with rung 1 by FMA, on a CPU that has it.  Of the environment it
+// needs rounding to nearest alone: no operand or result of its arithmetic is
+// subnormal (x^2 >= 2^-108 in the series, and in the table the smallest are
+// d / 2^e >= 2^-1001 and r's powers, >= 2^-260), so flushing them or reading
+// them as zero changes nothing, and it raises no exception but the inexact
+// one that rung 1 always has.  The domains are told apart on the bits of
+// |x|: 2^-30 <= |x| < 2^1000 with x > -1 is the table's, |x| < 2^-30 (zeros
+// and subnormals included, NaN not) the series' or x itself; the rest, x <=
+// -1, x >= 2^1000, infinities and NaNs, goes to the integer paths.  Where
+// the series answers, ln(1 + x) rounds to h itself: h + lo rounds to h
+// unless the cube, 2^-8.6 ulp at most, carries it over a midpoint, and those
+// rare calls fall through with the undecided ones.
 NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
   const u64 magnitude = double_format::to_bits(x) & ~(u64{1} << 63);
   constexpr u64 two_to_minus_30 = u64{1023 - 30} << 52, two_to_minus_54 = u64{1023 - 54} << 52;
-  if (magnitude - two_to_minus_30 < (u64{1023 + 1000} << 52) - two_to_minus_30 && x > -1.0) {
-    const log1p_double_estimate f = table_estimate_fma(x);
-    if (f.hi + (f.lo - f.err) == f.hi + (f.lo + f.err)) return f.hi + f.lo;
-  } else if (magnitude < two_to_minus_30) {
-    if (magnitude < two_to_minus_54) return x;
-    const log1p_double_estimate f = series_estimate_fma(x);
-    if (f.hi + (f.lo - f.err) == f.hi && f.hi + (f.lo + f.err) == f.hi) return f.hi;
+  if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
+    if (magnitude < two_to_minus_30) {
+      if (magnitude < two_to_minus_54) return x;
+      const log1p_double_estimate f = series_estimate_fma(x);
+      if (NELTA_MATH_LIKELY(f.hi + (f.lo - f.err) == f.hi && f.hi + (f.lo + f.err) == f.hi)) return f.hi;
+    } else if (NELTA_MATH_LIKELY(magnitude < u64{1023 + 1000} << 52 && x > -1.0)) {
+      const log1p_double_estimate f = table_estimate_fma(x);
+      if (NELTA_MATH_LIKELY(f.hi + (f.lo - f.err) == f.hi + (f.lo + f.err))) return f.hi + f.lo;
+    }
   }
   return log1p_integer_paths(x);
 }
@@ -469,10 +498,12 @@ NELTA_ELEMENTARY_FMA log1p_double_estimate log1p_double_fast_fma(double x) {
   return x > -0x1p-30 && x < 0x1p-30 ? series_estimate_fma(x) : table_estimate_fma(x);
 }
 
+// On a CPU with FMA, whatever the environment, log1p_with_fma: it reads the
+// rounding direction itself, and needs no more of the environment.
 double log1p_on(fast_path path, double x) {
   return path == fast_path::double_double ? log1p_with_fma(x) : log1p_without_fma(x);
 }
-double log1p(double x) { return log1p_on(which_fast_path(), x); }
+double log1p(double x) { return tools::cpu.fma ? log1p_with_fma(x) : log1p_without_fma(x); }
 
 double log1p_integer_paths(double x) { return log1p_of<double_format>(x, decode(x), fast_path::integer); }
 

@@ -4,13 +4,16 @@
 //
 // The reduction of the double ln(1 + x)'s rung 1 (log1p.cpp).  t = 1 + x =
 // 2^e * m, m in [1, 2); bin i, the top 7 bits of m's fraction, holds y = m,
-// or y = m / 2 from bin 53 (m >= 1.4140625, about sqrt 2) on.  Each bin has
-// c = 1 / (the bin's centre in y) rounded to 12 significant bits, except the
-// bins of y = 1 (0 and 127), whose c is 1; -ln c = head + tail, head -ln c
-// rounded to nearest, tail the rest rounded to nearest (MPFR at 1024 bits):
-// within 2^-106 relative.  Over the bins, max |c y - 1| = 0x1p-7 = 2^-7.0000;
-// off the bins of y = 1, max |c y - 1| / |ln y| = 0.5107 and
-// max |c y - 1| / |ln c| = 0.3441.
+// or y = m / 2 from bin 53 (m >= 1.4140625, about sqrt 2) on, and is entry
+// (i - 53) mod 128, in the order of y.  Each bin has c = 1 / (the bin's
+// centre in y) rounded to a multiple of 2^-8 for y >= 1 and of 2^-7 for
+// y < 1 (c y - 1 is then a multiple of 2^-60), except the three bins within
+// 2^-7 of y = 1 (0, 126 and 127), whose c is 1.  -ln c = head + tail, head
+// -ln c rounded to the nearest multiple of 2^-42 (ln2_head's last bit, so
+// that e ln2_head + head is exact), tail the rest rounded to nearest (MPFR at
+// 1024 bits): within 2^-97.03.  Over the bins, max |c y - 1| = 0x1p-7 = 2^-7.0000;
+// off the bins of c = 1, max |c y - 1| / |ln y| = 0.5137 and
+// max |c y - 1| / |ln c| = 0.5137.
 #ifndef NELTA_MATH_ELEMENTARY_LOG1P_DOUBLE_TABLES_HPP
 #define NELTA_MATH_ELEMENTARY_LOG1P_DOUBLE_TABLES_HPP
 
@@ -24,134 +27,134 @@ struct reduction_entry {
 };
 
 inline constexpr reduction_entry reduction[128] = {
-    {0x1p+0, 0x0p+0, 0x0p+0},                                     // 0
-    {0x1.fa2p-1, 0x1.7a2c82e212c65p-7, -0x1.d1c95731568a4p-61},   // 1
-    {0x1.f64p-1, 0x1.3b024b78c5669p-6, 0x1.e23a02f82a1d4p-60},    // 2
-    {0x1.f26p-1, 0x1.b9e8027e1918ep-6, -0x1.bb4f4fcfb9727p-60},   // 3
-    {0x1.eeap-1, 0x1.1ad398c6cd588p-5, -0x1.b49716ef271a6p-59},   // 4
-    {0x1.eaep-1, 0x1.592bbc15215c9p-5, -0x1.e5634e6c1fbfcp-62},   // 5
-    {0x1.e74p-1, 0x1.95e430f8ce45ep-5, -0x1.67bb43a6e5d7fp-60},   // 6
-    {0x1.e3ap-1, 0x1.d310ba20455a1p-5, 0x1.4dbdae98f9f4cp-59},    // 7
-    {0x1.e02p-1, 0x1.074883629640bp-4, -0x1.51ee824c30c1fp-59},   // 8
-    {0x1.dcap-1, 0x1.254062f0a9417p-4, -0x1.af40c3a9bab6dp-64},   // 9
-    {0x1.d92p-1, 0x1.4370ce02b7de8p-4, -0x1.308315b2d0329p-59},   // 10
-    {0x1.d5cp-1, 0x1.60c38ba79945dp-4, -0x1.3bc513ed6a1c8p-58},   // 11
-    {0x1.d28p-1, 0x1.7d33687c293c9p-4, -0x1.cf063e63e7075p-58},   // 12
-    {0x1.cf2p-1, 0x1.9af124d64c626p-4, -0x1.4f5f8c466d77ap-59},   // 13
-    {0x1.cbep-1, 0x1.b7c9832f5801ap-4, 0x1.358893be169bfp-63},    // 14
-    {0x1.c8cp-1, 0x1.d3b73f37e1f9bp-4, -0x1.fd984b5ff12efp-58},   // 15
-    {0x1.c58p-1, 0x1.f0f70cdd992e3p-4, 0x1.f6c272c1dca71p-60},    // 16
-    {0x1.c26p-1, 0x1.06a4d1d26c5e6p-3, -0x1.b22efa3b4dedfp-57},   // 17
-    {0x1.bf6p-1, 0x1.1454d8953741cp-3, 0x1.6f103ed5fdceap-57},    // 18
-    {0x1.bc4p-1, 0x1.22aff2ddbd971p-3, -0x1.535834b0ffc28p-60},   // 19
-    {0x1.b96p-1, 0x1.2ffbf29a6645cp-3, -0x1.b4621a2bc5451p-57},   // 20
-    {0x1.b66p-1, 0x1.3df3ab13505f7p-3, -0x1.8a4f7c9ebdc82p-57},   // 21
-    {0x1.b38p-1, 0x1.4b6d6fefe22a4p-3, 0x1.767ab73ca8d5ep-57},    // 22
-    {0x1.b0ap-1, 0x1.58fe0e4c62eaep-3, -0x1.0111e0128a1b8p-59},   // 23
-    {0x1.adcp-1, 0x1.66a5d42a3ad34p-3, 0x1.267540052ff1dp-57},    // 24
-    {0x1.abp-1, 0x1.73cb9074fd14dp-3, -0x1.521a000b4cf01p-57},    // 25
-    {0x1.a82p-1, 0x1.81a18b4220535p-3, -0x1.75d551b2a6857p-58},   // 26
-    {0x1.a58p-1, 0x1.8e588ebac2dbfp-3, -0x1.46a9a5dd7ff12p-57},   // 27
-    {0x1.a2cp-1, 0x1.9bc062f26fc3ap-3, 0x1.b03013cda9bfcp-57},    // 28
-    {0x1.a02p-1, 0x1.a8a14ffee66bdp-3, 0x1.f2ba95e8bb64bp-57},    // 29
-    {0x1.9d8p-1, 0x1.b5971a213acdbp-3, -0x1.e2f8aadc42f8fp-57},   // 30
-    {0x1.9aep-1, 0x1.c2a205610593fp-3, 0x1.839904bfa522dp-57},    // 31
-    {0x1.986p-1, 0x1.cf21d5ecbaa65p-3, -0x1.163340c0236e7p-58},   // 32
-    {0x1.95cp-1, 0x1.dc56cae452f5ap-3, -0x1.0abb63cfd2336p-57},   // 33
-    {0x1.934p-1, 0x1.e8ff2622babc7p-3, 0x1.3d33981e51981p-60},    // 34
-    {0x1.90ep-1, 0x1.f518262c38082p-3, 0x1.0b8a15d088ef6p-59},    // 35
-    {0x1.8e6p-1, 0x1.00f40470c7324p-2, 0x1.a5f3a45f05206p-57},    // 36
-    {0x1.8cp-1, 0x1.07138604d5862p-2, 0x1.cdb16ed4e9138p-56},     // 37
-    {0x1.89ap-1, 0x1.0d3c7586cd5e4p-2, 0x1.642610bcbfdcep-57},    // 38
-    {0x1.874p-1, 0x1.136ef02e8290cp-2, -0x1.60c396093faf8p-58},   // 39
-    {0x1.85p-1, 0x1.1956d3b9bc2fap-2, 0x1.7b9d68d50a15dp-56},     // 40
-    {0x1.82ap-1, 0x1.1f9c39f74c557p-2, 0x1.515541d5d6c35p-56},    // 41
-    {0x1.806p-1, 0x1.2596410df963ap-2, -0x1.f442de36410f7p-59},   // 42
-    {0x1.7e2p-1, 0x1.2b9943b06bd76p-2, -0x1.4c4833124d84ep-63},   // 43
-    {0x1.7bep-1, 0x1.31a55d07a8591p-2, -0x1.5dfb4b1118495p-56},   // 44
-    {0x1.79cp-1, 0x1.3763e64645463p-2, -0x1.c1adc46953834p-57},   // 45
-    {0x1.77ap-1, 0x1.3d2abb3b3b4dfp-2, -0x1.0479718ca1525p-58},   // 46
-    {0x1.756p-1, 0x1.4351b33743eb9p-2, -0x1.340f4b656e1cp-56},    // 47
-    {0x1.734p-1, 0x1.4929e8db4e6e4p-2, 0x1.5955b1c3785bp-58},     // 48
-    {0x1.714p-1, 0x1.4eb1f36b07184p-2, 0x1.1d1b95e5ecebep-60},    // 49
-    {0x1.6f2p-1, 0x1.549aec5def881p-2, 0x1.7166af2b67691p-56},    // 50
-    {0x1.6d2p-1, 0x1.5a32eb2e4eacbp-2, 0x1.5d5a4b18b2a7fp-56},    // 51
-    {0x1.6b2p-1, 0x1.5fd2c78c78828p-2, 0x1.242ad6f292541p-57},    // 52
-    {0x1.692p+0, -0x1.604dc828f9fa8p-2, 0x1.84487415704cbp-56},   // 53
-    {0x1.672p+0, -0x1.5a9ded96bc65p-2, 0x1.c04ec2e48f4d5p-57},    // 54
-    {0x1.652p+0, -0x1.54e5f19e5bde4p-2, 0x1.8a73613f800ddp-63},   // 55
-    {0x1.634p+0, -0x1.4f81fe4763dp-2, -0x1.84de5807b96b5p-56},    // 56
-    {0x1.614p+0, -0x1.49b9feb7c176bp-2, -0x1.c58ab60d731b6p-60},  // 57
-    {0x1.5f6p+0, -0x1.4446dddb9775ep-2, -0x1.e34224b4e750fp-56},  // 58
-    {0x1.5d8p+0, -0x1.3ecc460ef5f5p-2, 0x1.4313e09807affp-58},    // 59
-    {0x1.5bap+0, -0x1.394a22c2c68afp-2, 0x1.a43a6074185bcp-58},   // 60
-    {0x1.59ep+0, -0x1.341f20bffcc36p-2, 0x1.38679425834abp-58},   // 61
-    {0x1.58p+0, -0x1.2e8e2bae11d31p-2, 0x1.8f4cdb95ebdf9p-56},    // 62
-    {0x1.564p+0, -0x1.29552f81ff523p-2, -0x1.301771c407dbfp-56},  // 63
-    {0x1.548p+0, -0x1.241558bfd1404p-2, 0x1.9bae06a5c872dp-65},   // 64
-    {0x1.52ap+0, -0x1.1e6dd5557e7acp-2, -0x1.3c6d2bcbfa72ap-57},  // 65
-    {0x1.51p+0, -0x1.1980d2dd4236fp-2, -0x1.9d3d1b0e4d147p-56},   // 66
-    {0x1.4f4p+0, -0x1.142bfeb9a0474p-2, 0x1.9e7a4a75619eep-56},   // 67
-    {0x1.4d8p+0, -0x1.0ed005f657da4p-2, -0x1.c56bd2abfe82ap-56},  // 68
-    {0x1.4bep+0, -0x1.09cf9680fea1fp-2, -0x1.c91ccf17cde5cp-57},  // 69
-    {0x1.4a2p+0, -0x1.0465a08154ffap-2, 0x1.05f0ad83878e2p-56},   // 70
-    {0x1.488p+0, -0x1.feb0233e607ccp-3, -0x1.6e32d5e8c707fp-57},  // 71
-    {0x1.46ep+0, -0x1.f488311d1b493p-3, 0x1.058a0d0c0c448p-57},   // 72
-    {0x1.454p+0, -0x1.ea5349e23ac0ep-3, 0x1.b2ce30cd2d061p-58},   // 73
-    {0x1.43ap+0, -0x1.e0114c533197fp-3, 0x1.4990bcaac412fp-59},   // 74
-    {0x1.42p+0, -0x1.d5c216b4fbb91p-3, -0x1.6e443597e4d4p-57},    // 75
-    {0x1.408p+0, -0x1.cc320c0176502p-3, -0x1.039a653793a85p-57},  // 76
-    {0x1.3eep+0, -0x1.c1c909e2d7bd1p-3, 0x1.1010c910f9e12p-57},   // 77
-    {0x1.3d6p+0, -0x1.b820f2fc7e508p-3, -0x1.77bcc3821db0fp-57},  // 78
-    {0x1.3bep+0, -0x1.ae6d25f27432cp-3, 0x1.352f1cb7b8c26p-57},   // 79
-    {0x1.3a6p+0, -0x1.a4ad8639d545dp-3, 0x1.3290e916323ebp-57},   // 80
-    {0x1.38ep+0, -0x1.9ae1f6dee5b79p-3, 0x1.7c3601090eb17p-57},   // 81
-    {0x1.376p+0, -0x1.910a5a830e0f4p-3, 0x1.40946d86bfa74p-57},   // 82
-    {0x1.35ep+0, -0x1.8726935acac62p-3, -0x1.764c6465f6264p-57},  // 83
-    {0x1.346p+0, -0x1.7d36832b8f0e3p-3, 0x1.74cf74e521faap-58},   // 84
-    {0x1.33p+0, -0x1.740f8f54037a5p-3, 0x1.b264062a84cdbp-58},    // 85
-    {0x1.318p+0, -0x1.6a079d0f7aad2p-3, 0x1.eedcbac2a7f18p-62},   // 86
-    {0x1.302p+0, -0x1.60ca8fe8858afp-3, -0x1.2287fa61504fp-57},   // 87
-    {0x1.2ecp+0, -0x1.5782cb309162ep-3, 0x1.8d45e51106d5ep-58},   // 88
-    {0x1.2d6p+0, -0x1.4e3035ed4f533p-3, 0x1.b7f2721ca4572p-57},   // 89
-    {0x1.2bep+0, -0x1.43f837179ea96p-3, -0x1.43518e61b14e8p-61},  // 90
-    {0x1.2aap+0, -0x1.3b6a34236e055p-3, 0x1.c799bbcbe6905p-57},   // 91
-    {0x1.294p+0, -0x1.31f693eb19966p-3, -0x1.b234b8d20972p-58},   // 92
-    {0x1.27ep+0, -0x1.2877bbc0b6ba6p-3, 0x1.7205e9247dde8p-60},   // 93
-    {0x1.268p+0, -0x1.1eed90e2dc2c3p-3, 0x1.4e47b44db854p-57},    // 94
-    {0x1.254p+0, -0x1.16377fb124192p-3, 0x1.e540be89c1eaap-59},   // 95
-    {0x1.23ep+0, -0x1.0c976b47bd8b8p-3, 0x1.2a6e69610e28cp-60},   // 96
-    {0x1.22ap+0, -0x1.03cd40a51ac0dp-3, -0x1.2f3828ce0d1ffp-57},  // 97
-    {0x1.216p+0, -0x1.f5f2c61e80efbp-4, -0x1.8ea33c44dd50ep-60},  // 98
-    {0x1.202p+0, -0x1.e4377a0da49b7p-4, -0x1.4aae6add4cc22p-61},  // 99
-    {0x1.1ecp+0, -0x1.d09f72b4c4824p-4, -0x1.80006a9c6606cp-58},  // 100
-    {0x1.1d8p+0, -0x1.beba818146765p-4, 0x1.e2db7c7d5a13p-58},    // 101
-    {0x1.1c6p+0, -0x1.ae8e7a104ebc8p-4, -0x1.5d8750887890ep-60},  // 102
-    {0x1.1b2p+0, -0x1.9c83311a52e69p-4, 0x1.0b6fe7b8b5b41p-58},   // 103
-    {0x1.19ep+0, -0x1.8a6377a915c29p-4, 0x1.1296e6f9d7a43p-58},   // 104
-    {0x1.18ap+0, -0x1.782f1f39baf2ap-4, -0x1.9c160d1a8947dp-61},  // 105
-    {0x1.178p+0, -0x1.67bb0726ec0fcp-4, 0x1.b692c214ddbecp-58},   // 106
-    {0x1.164p+0, -0x1.555efe40b50b5p-4, 0x1.a1cde5c772a1ap-58},   // 107
-    {0x1.152p+0, -0x1.44c6dfb9b7606p-4, -0x1.75f0688514f9bp-58},  // 108
-    {0x1.14p+0, -0x1.341d7961bd1d1p-4, 0x1.b599f227becbbp-58},    // 109
-    {0x1.12cp+0, -0x1.2185b3b75a1cep-4, -0x1.d81c3373f1357p-58},  // 110
-    {0x1.11ap+0, -0x1.10b75afd660c6p-4, -0x1.7330e591f579p-60},   // 111
-    {0x1.108p+0, -0x1.ffae9119b9303p-5, -0x1.ba13162a9c446p-60},  // 112
-    {0x1.0f6p+0, -0x1.ddcaadb46ef1bp-5, -0x1.09ab6f79cf161p-62},  // 113
-    {0x1.0e4p+0, -0x1.bbc2bfc44f417p-5, -0x1.e5bafa0943c21p-60},  // 114
-    {0x1.0d2p+0, -0x1.99967a4f2b1c8p-5, -0x1.976b97544edd3p-59},  // 115
-    {0x1.0cp+0, -0x1.77458f632dcfcp-5, -0x1.18d3ca87b9296p-59},   // 116
-    {0x1.0bp+0, -0x1.58a5bafc8e4d5p-5, 0x1.ce55c2b4e2b72p-59},    // 117
-    {0x1.09ep+0, -0x1.360ebf5d83765p-5, -0x1.9281d2d2c97b2p-59},  // 118
-    {0x1.08cp+0, -0x1.13523785971f3p-5, 0x1.876e3f4b360c5p-59},   // 119
-    {0x1.07cp+0, -0x1.e8a3ee30cdcacp-6, -0x1.7086b1c00b395p-63},  // 120
-    {0x1.06ap+0, -0x1.a29b453fcb6eep-6, 0x1.1ee76475a0b6cp-61},   // 121
-    {0x1.05ap+0, -0x1.641a176270d6fp-6, -0x1.8ca45dca6d9e5p-60},  // 122
-    {0x1.04ap+0, -0x1.255ba259f78e4p-6, 0x1.f7c6f338ad3a6p-60},   // 123
-    {0x1.038p+0, -0x1.bcf712c74384cp-7, 0x1.f6842688f499ap-62},   // 124
-    {0x1.028p+0, -0x1.3e7295d25a7d9p-7, 0x1.ff29a11443a06p-65},   // 125
-    {0x1.018p+0, -0x1.7ee11ebd82e94p-8, 0x1.61e96e2fc5d9p-62},    // 126
-    {0x1p+0, 0x0p+0, 0x0p+0},                                     // 127
+    {0x1.6ap+0, -0x1.62c82f2b9cp-2, -0x1.e54bdbd7c8a98p-44},  // 0: bin 53
+    {0x1.68p+0, -0x1.5d1bdbf581p-2, 0x1.8d6bdc9c7c238p-44},   // 1: bin 54
+    {0x1.66p+0, -0x1.5767717456p-2, 0x1.64ead9524d7cap-44},   // 2: bin 55
+    {0x1.64p+0, -0x1.51aad872ep-2, 0x1.f4bd8db0a7cc1p-44},    // 3: bin 56
+    {0x1.62p+0, -0x1.4be5f95778p-2, 0x1.d7c92cd9ad824p-44},   // 4: bin 57
+    {0x1.6p+0, -0x1.4618bc21c6p-2, 0x1.3d82f484c84ccp-46},    // 5: bin 58
+    {0x1.5ep+0, -0x1.404308686ap-2, -0x1.f8ef43049f7d3p-44},  // 6: bin 59
+    {0x1.5cp+0, -0x1.3a64c55694p-2, -0x1.7a71cbcd735dp-44},   // 7: bin 60
+    {0x1.5ap+0, -0x1.347dd9a988p-2, 0x1.5594dd4c58092p-45},   // 8: bin 61
+    {0x1.58p+0, -0x1.2e8e2bae12p-2, 0x1.67b1e99b72bd8p-45},   // 9: bin 62
+    {0x1.56p+0, -0x1.2895a13de8p-2, -0x1.a8d7ad24c13fp-44},   // 10: bin 63
+    {0x1.54p+0, -0x1.22941fbcf8p-2, 0x1.a6976f5eb0963p-44},   // 11: bin 64
+    {0x1.52p+0, -0x1.1c898c169ap-2, 0x1.81410e5c62affp-44},   // 12: bin 65
+    {0x1.5p+0, -0x1.1675cababap-2, -0x1.8380e731f55c4p-44},   // 13: bin 66
+    {0x1.5p+0, -0x1.1675cababap-2, -0x1.8380e731f55c4p-44},   // 14: bin 67
+    {0x1.4ep+0, -0x1.1058bf9ae5p-2, 0x1.4ab9d817d52cdp-44},   // 15: bin 68
+    {0x1.4cp+0, -0x1.0a324e2739p-2, -0x1.c6bee7ef4030ep-47},  // 16: bin 69
+    {0x1.4ap+0, -0x1.0402594b4dp-2, -0x1.036b89ef42d7fp-48},  // 17: bin 70
+    {0x1.48p+0, -0x1.fb9186d5e4p-3, 0x1.d572aab993c87p-47},   // 18: bin 71
+    {0x1.46p+0, -0x1.ef0adcbdc6p-3, 0x1.b26b79c86af24p-45},   // 19: bin 72
+    {0x1.46p+0, -0x1.ef0adcbdc6p-3, 0x1.b26b79c86af24p-45},   // 20: bin 73
+    {0x1.44p+0, -0x1.e27076e2bp-3, 0x1.a342c2af0003cp-44},    // 21: bin 74
+    {0x1.42p+0, -0x1.d5c216b4fcp-3, 0x1.1ba91bbca681bp-45},   // 22: bin 75
+    {0x1.4p+0, -0x1.c8ff7c79aap-3, 0x1.7794f689f8434p-45},    // 23: bin 76
+    {0x1.3ep+0, -0x1.bc286742d8p-3, -0x1.9ac53f39d121cp-44},  // 24: bin 77
+    {0x1.3ep+0, -0x1.bc286742d8p-3, -0x1.9ac53f39d121cp-44},  // 25: bin 78
+    {0x1.3cp+0, -0x1.af3c94e80cp-3, 0x1.a4e633fcd9066p-52},   // 26: bin 79
+    {0x1.3ap+0, -0x1.a23bc1fe2cp-3, 0x1.539cd91dc9f0bp-44},   // 27: bin 80
+    {0x1.38p+0, -0x1.9525a9cf46p-3, 0x1.297137d9f158fp-44},   // 28: bin 81
+    {0x1.38p+0, -0x1.9525a9cf46p-3, 0x1.297137d9f158fp-44},   // 29: bin 82
+    {0x1.36p+0, -0x1.87fa06520cp-3, -0x1.22120401202fcp-44},  // 30: bin 83
+    {0x1.34p+0, -0x1.7ab890210ep-3, 0x1.bdb9072534a58p-45},   // 31: bin 84
+    {0x1.32p+0, -0x1.6d60fe719ep-3, 0x1.bc6e557134767p-44},   // 32: bin 85
+    {0x1.32p+0, -0x1.6d60fe719ep-3, 0x1.bc6e557134767p-44},   // 33: bin 86
+    {0x1.3p+0, -0x1.5ff3070a7ap-3, 0x1.8586f183bebf2p-44},    // 34: bin 87
+    {0x1.2ep+0, -0x1.526e5e3a1cp-3, 0x1.790ba37fc5238p-44},   // 35: bin 88
+    {0x1.2ep+0, -0x1.526e5e3a1cp-3, 0x1.790ba37fc5238p-44},   // 36: bin 89
+    {0x1.2cp+0, -0x1.44d2b6ccb8p-3, 0x1.70cc16135783cp-46},   // 37: bin 90
+    {0x1.2ap+0, -0x1.371fc201e8p-3, -0x1.ee8779b2d8abcp-44},  // 38: bin 91
+    {0x1.2ap+0, -0x1.371fc201e8p-3, -0x1.ee8779b2d8abcp-44},  // 39: bin 92
+    {0x1.28p+0, -0x1.29552f82p-3, 0x1.5b967f4471dfcp-44},     // 40: bin 93
+    {0x1.26p+0, -0x1.1b72ad52f6p-3, -0x1.e80a41811a396p-45},  // 41: bin 94
+    {0x1.26p+0, -0x1.1b72ad52f6p-3, -0x1.e80a41811a396p-45},  // 42: bin 95
+    {0x1.24p+0, -0x1.0d77e7cd08p-3, -0x1.cb2cd2ee2f482p-44},  // 43: bin 96
+    {0x1.22p+0, -0x1.fec9131dcp-4, 0x1.54555d1ae6607p-44},    // 44: bin 97
+    {0x1.22p+0, -0x1.fec9131dcp-4, 0x1.54555d1ae6607p-44},    // 45: bin 98
+    {0x1.2p+0, -0x1.e27076e2bp-4, 0x1.a342c2af0003cp-45},     // 46: bin 99
+    {0x1.1ep+0, -0x1.c5e548f5bcp-4, -0x1.d0c57585fbe06p-46},  // 47: bin 100
+    {0x1.1ep+0, -0x1.c5e548f5bcp-4, -0x1.d0c57585fbe06p-46},  // 48: bin 101
+    {0x1.1cp+0, -0x1.a926d3a4acp-4, -0x1.563650bd22a9cp-44},  // 49: bin 102
+    {0x1.1cp+0, -0x1.a926d3a4acp-4, -0x1.563650bd22a9cp-44},  // 50: bin 103
+    {0x1.1ap+0, -0x1.8c345d6318p-4, -0x1.b20f5acb42a66p-44},  // 51: bin 104
+    {0x1.18p+0, -0x1.6f0d28ae58p-4, 0x1.4b4641b664613p-44},   // 52: bin 105
+    {0x1.18p+0, -0x1.6f0d28ae58p-4, 0x1.4b4641b664613p-44},   // 53: bin 106
+    {0x1.16p+0, -0x1.51b073f06p-4, -0x1.83f69278e686ap-44},   // 54: bin 107
+    {0x1.16p+0, -0x1.51b073f06p-4, -0x1.83f69278e686ap-44},   // 55: bin 108
+    {0x1.14p+0, -0x1.341d7961bcp-4, -0x1.1d0929983761p-44},   // 56: bin 109
+    {0x1.12p+0, -0x1.16536eea38p-4, 0x1.47c5e768fa309p-46},   // 57: bin 110
+    {0x1.12p+0, -0x1.16536eea38p-4, 0x1.47c5e768fa309p-46},   // 58: bin 111
+    {0x1.1p+0, -0x1.f0a30c0118p-5, 0x1.d599e83368e91p-45},    // 59: bin 112
+    {0x1.1p+0, -0x1.f0a30c0118p-5, 0x1.d599e83368e91p-45},    // 60: bin 113
+    {0x1.0ep+0, -0x1.b42dd71198p-5, 0x1.c827ae5d6704cp-46},   // 61: bin 114
+    {0x1.0ep+0, -0x1.b42dd71198p-5, 0x1.c827ae5d6704cp-46},   // 62: bin 115
+    {0x1.0cp+0, -0x1.77458f633p-5, 0x1.181dce586af09p-44},    // 63: bin 116
+    {0x1.0ap+0, -0x1.39e87b9fe8p-5, -0x1.eafd480ad9015p-44},  // 64: bin 117
+    {0x1.0ap+0, -0x1.39e87b9fe8p-5, -0x1.eafd480ad9015p-44},  // 65: bin 118
+    {0x1.08p+0, -0x1.f829b0e78p-6, -0x1.980267c7e09e4p-45},   // 66: bin 119
+    {0x1.08p+0, -0x1.f829b0e78p-6, -0x1.980267c7e09e4p-45},   // 67: bin 120
+    {0x1.06p+0, -0x1.7b91b07d6p-6, 0x1.3b955b602ace4p-44},    // 68: bin 121
+    {0x1.06p+0, -0x1.7b91b07d6p-6, 0x1.3b955b602ace4p-44},    // 69: bin 122
+    {0x1.04p+0, -0x1.fc0a8b0fcp-7, -0x1.f1e7cf6d3a69cp-50},   // 70: bin 123
+    {0x1.04p+0, -0x1.fc0a8b0fcp-7, -0x1.f1e7cf6d3a69cp-50},   // 71: bin 124
+    {0x1.02p+0, -0x1.fe02a6b1p-8, -0x1.9e23f0dda40e4p-46},    // 72: bin 125
+    {0x1p+0, 0x0p+0, 0x0p+0},                                 // 73: bin 126
+    {0x1p+0, 0x0p+0, 0x0p+0},                                 // 74: bin 127
+    {0x1p+0, 0x0p+0, 0x0p+0},                                 // 75: bin 0
+    {0x1.fap-1, 0x1.82448a388p-7, 0x1.4554412c584ep-44},      // 76: bin 1
+    {0x1.f6p-1, 0x1.432a92598p-6, 0x1.98139928637fep-47},     // 77: bin 2
+    {0x1.f2p-1, 0x1.c63d2ec15p-6, -0x1.5439ce030a687p-44},    // 78: bin 3
+    {0x1.eep-1, 0x1.252f32f8dp-5, 0x1.83e9ae021b67bp-45},     // 79: bin 4
+    {0x1.eap-1, 0x1.67c94f2d48p-5, 0x1.dac20827cca0cp-44},    // 80: bin 5
+    {0x1.e8p-1, 0x1.894aa149f8p-5, 0x1.9a19a8be97661p-44},    // 81: bin 6
+    {0x1.e4p-1, 0x1.ccb73cddd8p-5, 0x1.965c36e09f5fep-44},    // 82: bin 7
+    {0x1.ep-1, 0x1.08598b59e4p-4, -0x1.7e5dd7009902cp-46},    // 83: bin 8
+    {0x1.dcp-1, 0x1.2aa04a447p-4, 0x1.7a48ba8b1cb41p-44},     // 84: bin 9
+    {0x1.dap-1, 0x1.3bdf5a7d2p-4, -0x1.19bd0ad125895p-44},    // 85: bin 10
+    {0x1.d6p-1, 0x1.5e95a4d978p-4, 0x1.1cb7ce1d17171p-44},    // 86: bin 11
+    {0x1.d2p-1, 0x1.8197e2f41p-4, -0x1.c0fe460d20041p-44},    // 87: bin 12
+    {0x1.dp-1, 0x1.9335e5d594p-4, 0x1.3115c3abd47dap-45},     // 88: bin 13
+    {0x1.ccp-1, 0x1.b6ac88dad4p-4, 0x1.b1bdff50225c7p-44},    // 89: bin 14
+    {0x1.c8p-1, 0x1.da72763844p-4, 0x1.a89401fa71733p-46},    // 90: bin 15
+    {0x1.c6p-1, 0x1.ec739830ap-4, 0x1.11fcba80cdd1p-44},      // 91: bin 16
+    {0x1.c2p-1, 0x1.08598b59e4p-3, -0x1.7e5dd7009902cp-45},   // 92: bin 17
+    {0x1.cp-1, 0x1.1178e8227ep-3, 0x1.1ef78ce2d07f2p-45},     // 93: bin 18
+    {0x1.bcp-1, 0x1.23d712a49cp-3, 0x1.00d238fd3df5cp-46},    // 94: bin 19
+    {0x1.bap-1, 0x1.2d1610c868p-3, 0x1.39d6ccb81b4a1p-47},    // 95: bin 20
+    {0x1.b6p-1, 0x1.3fb45a5992p-3, 0x1.19713c0cae559p-44},    // 96: bin 21
+    {0x1.b4p-1, 0x1.4913d8333cp-3, -0x1.53e43558124c4p-44},   // 97: bin 22
+    {0x1.bp-1, 0x1.5bf406b544p-3, -0x1.27023eb68981cp-46},    // 98: bin 23
+    {0x1.aep-1, 0x1.6574ebe8c2p-3, -0x1.98c1d34f0f462p-44},   // 99: bin 24
+    {0x1.aap-1, 0x1.7898d85444p-3, 0x1.8e67be3dbaf3fp-44},    // 100: bin 25
+    {0x1.a8p-1, 0x1.823c16551ap-3, 0x1.e0ddb9a631e83p-46},    // 101: bin 26
+    {0x1.a6p-1, 0x1.8beafeb39p-3, -0x1.73d54aae92cd1p-47},    // 102: bin 27
+    {0x1.a2p-1, 0x1.9f6c40708ap-3, -0x1.337d94bcd3f43p-44},   // 103: bin 28
+    {0x1.ap-1, 0x1.a93ed3c8aep-3, -0x1.8724350562169p-45},    // 104: bin 29
+    {0x1.9ep-1, 0x1.b31d8575bcp-3, 0x1.c794e562a63cbp-44},    // 105: bin 30
+    {0x1.9ap-1, 0x1.c6ffbc6fp-3, 0x1.ee138d3a69d43p-44},      // 106: bin 31
+    {0x1.98p-1, 0x1.d1037f2656p-3, -0x1.84a7e75b6f6e4p-47},   // 107: bin 32
+    {0x1.96p-1, 0x1.db13db0d48p-3, 0x1.2806a847527e6p-44},    // 108: bin 33
+    {0x1.94p-1, 0x1.e530effe72p-3, -0x1.fdbdbb13f7c18p-44},   // 109: bin 34
+    {0x1.9p-1, 0x1.f991c6cb3cp-3, -0x1.90d04cd7cc834p-44},    // 110: bin 35
+    {0x1.8ep-1, 0x1.01eae5626cp-2, 0x1.a43dcfade85aep-44},    // 111: bin 36
+    {0x1.8cp-1, 0x1.07138604d6p-2, -0x1.e76324e912b17p-44},   // 112: bin 37
+    {0x1.8ap-1, 0x1.0c42d67616p-2, 0x1.7188b163ceae9p-45},    // 113: bin 38
+    {0x1.88p-1, 0x1.1178e8227ep-2, 0x1.1ef78ce2d07f2p-44},    // 114: bin 39
+    {0x1.84p-1, 0x1.1bf99635a7p-2, -0x1.1ac89575c2125p-44},   // 115: bin 40
+    {0x1.82p-1, 0x1.214456d0ecp-2, -0x1.caf0428b728a3p-44},   // 116: bin 41
+    {0x1.8p-1, 0x1.269621134ep-2, -0x1.1b61f10522625p-44},    // 117: bin 42
+    {0x1.7ep-1, 0x1.2bef07cdc9p-2, 0x1.a9cfa4a5004f4p-45},    // 118: bin 43
+    {0x1.7cp-1, 0x1.314f1e1d36p-2, -0x1.8e27ad3213cb8p-45},   // 119: bin 44
+    {0x1.7ap-1, 0x1.36b6776be1p-2, 0x1.16ecdb0f177c8p-46},    // 120: bin 45
+    {0x1.78p-1, 0x1.3c25277333p-2, 0x1.83b54b606bd5cp-46},    // 121: bin 46
+    {0x1.76p-1, 0x1.419b423d5fp-2, -0x1.ce379226de3ecp-44},   // 122: bin 47
+    {0x1.74p-1, 0x1.4718dc271cp-2, 0x1.06c18fb4c14c5p-44},    // 123: bin 48
+    {0x1.72p-1, 0x1.4c9e09e173p-2, -0x1.e20891b0ad8a4p-45},   // 124: bin 49
+    {0x1.7p-1, 0x1.522ae0738ap-2, 0x1.ebe708164c759p-45},     // 125: bin 50
+    {0x1.6ep-1, 0x1.57bf753c8dp-2, 0x1.fadedee5d40efp-46},    // 126: bin 51
+    {0x1.6cp-1, 0x1.5d5bddf596p-2, -0x1.a0b2a08a465dcp-47},   // 127: bin 52
 };
 
 // ln 2 = head + tail, head with 42 significant bits so that e * head is

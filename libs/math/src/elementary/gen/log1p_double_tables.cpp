@@ -6,11 +6,17 @@
 //
 // t = 1 + x = 2^e * m, m in [1, 2); bin i = the top 7 bits of m's fraction.
 // Bins i >= 53 (m >= 1.4140625, about sqrt 2) work with y = m / 2 and e + 1,
-// the others with y = m, so that ln y never cancels against e ln 2.  Each bin
-// has c = 1 / (the bin's centre in y) rounded to 12 significant bits, except
-// the two that hold y = 1 (bins 0 and 127), whose c is 1 and ln c exactly 0:
-// ln(1 + x) for small x is then log1p(r) alone, never a difference.  The
-// entry is -ln c rounded to nearest in a double, then the rest rounded again.
+// the others with y = m, so that ln y never cancels against e ln 2; the
+// table is in the order of y, entry j = (i - 53) mod 128, so that the bits of
+// t less those of 0.70703125 = 2^-1 * 1.4140625 give j and e at once.  Each
+// bin has c = 1 / (the bin's centre in y) rounded to a multiple of 2^-8 for
+// y >= 1 and of 2^-7 for y < 1, so that c y - 1, a multiple of 2^-60 below
+// 2^-7, is a double (one exact fma); the three bins within 2^-7 of y = 1
+// (i = 0, 126 and 127) have c = 1 and ln c exactly 0: ln(1 + x) for small x
+// is then log1p(r) alone, never a difference (the grid's c for bin 126 would
+// leave ln(1 + x) at half of ln c).  The entry is -ln c rounded to a multiple of
+// 2^-42 (so that e ln2_head + head is exact), then the rest rounded to
+// nearest in a double.
 #include <mpfr.h>
 
 #include <cmath>
@@ -57,23 +63,33 @@ std::string format(const char* pattern, double a, double b = 0, double c = 0) {
 }  // namespace
 
 int main() {
-  double max_r = 0, max_ratio = 0, max_share = 0;
+  double max_r = 0, max_ratio = 0, max_share = 0, max_rest = 0;
   std::vector<std::string> rows, indices;
-  for (int i = 0; i < 128; ++i) {
+  for (int j = 0; j < 128; ++j) {
+    const int i = (j + 53) % 128;
     const bool folded = i >= 53;
     const double lo_y = (1 + i / 128.0) / (folded ? 2 : 1), hi_y = (1 + (i + 1) / 128.0) / (folded ? 2 : 1);
-    const double c = (i == 0 || i == 127) ? 1.0 : round_bits(2 / (lo_y + hi_y), 12);
+    const double grid = folded ? 128 : 256;
+    const double c = (i == 0 || i >= 126) ? 1.0 : std::nearbyint(2 / (lo_y + hi_y) * grid) / grid;
     // |c y - 1| at both ends of the bin (y below hi_y, so this bounds it)
     max_r = std::fmax(max_r, std::fmax(std::fabs(c * lo_y - 1), std::fabs(c * hi_y - 1)));
     number l, rest;
     mpfr_set_d(l.v, c, MPFR_RNDN);
     mpfr_log(l.v, l.v, MPFR_RNDN);
     mpfr_neg(l.v, l.v, MPFR_RNDN);
-    const double head = c == 1 ? 0 : mpfr_get_d(l.v, MPFR_RNDN);  // +0, not -0
+    // head: -ln c to the nearest multiple of 2^-42, the last bit of
+    // ln2_head, so that e ln2_head + head is exact
+    number on_grid;
+    mpfr_mul_2si(on_grid.v, l.v, 42, MPFR_RNDN);
+    mpfr_rint(on_grid.v, on_grid.v, MPFR_RNDN);
+    mpfr_mul_2si(on_grid.v, on_grid.v, -42, MPFR_RNDN);
+    const double head = c == 1 ? 0 : mpfr_get_d(on_grid.v, MPFR_RNDN);  // exact; +0, not -0
     mpfr_sub_d(rest.v, l.v, head, MPFR_RNDN);
     const double tail = c == 1 ? 0 : mpfr_get_d(rest.v, MPFR_RNDN);
+    mpfr_sub_d(rest.v, rest.v, tail, MPFR_RNDN);
+    if (c != 1) max_rest = std::fmax(max_rest, std::fabs(mpfr_get_d(rest.v, MPFR_RNDN)));
     rows.push_back(format("    {%a, %a, %a},", c, head, tail));
-    indices.push_back(std::to_string(i));
+    indices.push_back(std::to_string(j) + ": bin " + std::to_string(i));
     // away from y = 1 the result, near ln y with e = 0, must dominate r:
     // the largest |r| / |ln y| over the bin, y at its ends
     if (c != 1) {
@@ -99,12 +115,15 @@ int main() {
       "//\n"
       "// The reduction of the double ln(1 + x)'s rung 1 (log1p.cpp).  t = 1 + x =\n"
       "// 2^e * m, m in [1, 2); bin i, the top 7 bits of m's fraction, holds y = m,\n"
-      "// or y = m / 2 from bin 53 (m >= 1.4140625, about sqrt 2) on.  Each bin has\n"
-      "// c = 1 / (the bin's centre in y) rounded to 12 significant bits, except the\n"
-      "// bins of y = 1 (0 and 127), whose c is 1; -ln c = head + tail, head -ln c\n"
-      "// rounded to nearest, tail the rest rounded to nearest (MPFR at 1024 bits):\n"
-      "// within 2^-106 relative.  Over the bins, max |c y - 1| = %a = 2^%.4f;\n"
-      "// off the bins of y = 1, max |c y - 1| / |ln y| = %.4f and\n"
+      "// or y = m / 2 from bin 53 (m >= 1.4140625, about sqrt 2) on, and is entry\n"
+      "// (i - 53) mod 128, in the order of y.  Each bin has c = 1 / (the bin's\n"
+      "// centre in y) rounded to a multiple of 2^-8 for y >= 1 and of 2^-7 for\n"
+      "// y < 1 (c y - 1 is then a multiple of 2^-60), except the three bins within\n"
+      "// 2^-7 of y = 1 (0, 126 and 127), whose c is 1.  -ln c = head + tail, head\n"
+      "// -ln c rounded to the nearest multiple of 2^-42 (ln2_head's last bit, so\n"
+      "// that e ln2_head + head is exact), tail the rest rounded to nearest (MPFR at\n"
+      "// 1024 bits): within 2^%.2f.  Over the bins, max |c y - 1| = %a = 2^%.4f;\n"
+      "// off the bins of c = 1, max |c y - 1| / |ln y| = %.4f and\n"
       "// max |c y - 1| / |ln c| = %.4f.\n"
       "#ifndef NELTA_MATH_ELEMENTARY_LOG1P_DOUBLE_TABLES_HPP\n"
       "#define NELTA_MATH_ELEMENTARY_LOG1P_DOUBLE_TABLES_HPP\n"
@@ -119,7 +138,7 @@ int main() {
       "};\n"
       "\n"
       "inline constexpr reduction_entry reduction[128] = {\n",
-      max_r, std::log2(max_r), max_ratio, max_share);
+      std::log2(max_rest), max_r, std::log2(max_r), max_ratio, max_share);
   print_commented(rows, indices);
   std::printf("};\n\n");
   std::printf(
