@@ -305,14 +305,14 @@ struct pow_arguments {
   bool negative;
 };
 
-// C99 Annex F's special cases, and x^2 and x^3: true with *out set, else
-// false with *a set for the approximations.
-NELTA_ELEMENTARY_HOT bool special_case(long double x, long double y, pow_arguments* a, long double* out) {
+// C99 Annex F's special cases, and x^2 and x^3, for x and y decoded: true
+// with *out set, else false with *a set for the approximations.
+NELTA_ELEMENTARY_COLD bool special_case_of(long double x, long double y, const binary80& dx, const binary80& dy,
+                                           pow_arguments* a, long double* out) {
   const auto result = [out](long double r) {
     *out = r;
     return true;
   };
-  const binary80 dx = decode(x), dy = decode(y);
   // An encoding the x87 takes for no number makes the result NaN, y = 0
   // and x = 1 included.
   if (dx.kind == encoding::invalid || dy.kind == encoding::invalid) return result(x + y);
@@ -347,6 +347,23 @@ NELTA_ELEMENTARY_HOT bool special_case(long double x, long double y, pow_argumen
   if (!dy.negative && dy.exponent == 1 && (two || three)) return result(square_or_cube(result_negative, dx, three));
   *a = {dx, dy, result_negative};
   return false;
+}
+
+// The same, the common case first: for x > 0, x != 1 and a finite y != 0,
+// x^2 and x^3 or the approximations.
+NELTA_ELEMENTARY_HOT bool special_case(long double x, long double y, pow_arguments* a, long double* out) {
+  const binary80 dx = decode(x), dy = decode(y);
+  const bool x_one = dx.exponent == 0 && dx.significand == u64{1} << 63;
+  if (dx.kind == encoding::finite && dy.kind == encoding::finite && !dx.negative && !x_one) {
+    // y = 2 or 3: a significand of 1.0 or 1.1 in binary, at exponent 1
+    if (dy.exponent == 1 && !dy.negative && (dy.significand & ~(u64{1} << 62)) == u64{1} << 63) {
+      *out = square_or_cube(false, dx, (dy.significand >> 62) == 3);
+      return true;
+    }
+    *a = {dx, dy, false};
+    return false;
+  }
+  return special_case_of(x, y, dx, dy, a, out);
 }
 
 // The rest, from either fast path's approximation on.
