@@ -84,12 +84,13 @@ NELTA_ELEMENTARY_HOT approximation<u128> fast(const binary80& x) {
 // Tl = its error plus the cross terms T1h T2l + T1l T2h: multiply()'s value
 // before its renormalisation (double_double.hpp), within 4u^2, and the
 // tables 2^-106 each: 2^-103.4; |Tl| < 2^-50.9.  T (1 + p) = (Th + Th ph) +
-// (Tl + Tl ph) + T (pl + tail): Th + Th ph exactly as hi + lo (two_product,
-// fast_two_sum); Tl + Tl ph in one fma and its sum with the product's low
-// part, 2^-104 each; pl + tail rounded by 2^-103, T there as fl(Th + Tl)
-// (2^-102), added in one fma (2^-102), and hi's lo added last (2^-101).  In
-// all, under 2^-98.6 relative (1 + p above 1 - 2^-15.5 changes nothing
-// visible); the bound says 2^-97.
+// (Tl + Tl ph) + T (pl + tail): hi = fl(Th + Th ph) in one fma and its
+// error in another, within 2^-105 (Th - hi is exact, Sterbenz, and the fma
+// rounds only the rest, below 2^-52); Tl + Tl ph in one fma, 2^-104; pl +
+// tail rounded by 2^-103, T there as fl(Th + Tl) (2^-102), added in one fma
+// (2^-102), and hi's error added last (2^-101).  In all, under 2^-98.6
+// relative (1 + p above 1 - 2^-15.5 changes nothing visible); the bound
+// says 2^-97.
 constexpr int exp_fast_fma_bound_bits = 97;
 
 // e^x = (value.hi + value.lo) * 2^scale as computed above, value.hi in
@@ -130,11 +131,11 @@ NELTA_ELEMENTARY_FMA_HOT exp_double_double fast_fma_unrounded(const binary80& x)
   const double_double& fine = exp2_16384ths[k & 127];
   const double_double power = two_product(coarse.hi, fine.hi);
   const double power_lo = power.lo + __builtin_fma(coarse.hi, fine.lo, coarse.lo * fine.hi);
-  const double_double product = two_product(power.hi, head);
-  const double_double sum = fast_two_sum(power.hi, product.hi);
-  const double low_parts = product.lo + __builtin_fma(power_lo, head, power_lo);
-  const double low = sum.lo + __builtin_fma(power.hi + power_lo, p_low + tail, low_parts);
-  return {{sum.hi, low}, static_cast<int>(k >> 14)};
+  const double hi = __builtin_fma(power.hi, head, power.hi);
+  const double hi_error = __builtin_fma(power.hi, head, power.hi - hi);
+  const double low =
+      hi_error + __builtin_fma(power.hi + power_lo, p_low + tail, __builtin_fma(power_lo, head, power_lo));
+  return {{hi, low}, static_cast<int>(k >> 14)};
 }
 
 NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x) {
