@@ -140,6 +140,8 @@ TEST(DoubleDouble, RoundToLongDoubleDecidesOnlyWhatTheBoundDecides) {
     if (g.next() % 4 == 0) {  // lo near half a unit of the result, hi's ulp / 2^12
       const double half_unit = std::ldexp(std::fabs(v.hi), -65);
       v.lo = (g.next() & 1 ? 1 : -1) * half_unit * (1 + std::ldexp(g.unit() - 0.5, -static_cast<int>(g.next() % 40)));
+    } else if (g.next() % 4 == 0) {  // a sum left unnormalised: lo up to 2^39 ulp(hi)
+      v.lo = std::ldexp(g.unit() - 0.5, std::ilogb(v.hi) - 52 + static_cast<int>(g.next() % 41));
     }
     const int scale = g.next() % 8 == 0 ? (g.next() & 1 ? 16383 : -16382) - static_cast<int>(g.next() % 80) + 40
                                         : static_cast<int>(g.next() % 1000) - 500;

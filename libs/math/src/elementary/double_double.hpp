@@ -128,10 +128,11 @@ inline approximation<u128> approximation_of(const double_double& v, int scale, i
 
 // (v.hi + v.lo) * 2^scale, negated if negative, rounded to the nearest long
 // double straight from the two doubles where that decides it: v as for
-// approximation_of() (v.hi > 0), within 2^-bound_bits relative of the exact
-// value.  hi is a multiple of the result's last unit U = ulp(hi) 2^-11, and
-// lo / U = n + f with n an integer and |f| <= 1/2, exactly (by the addition
-// of 1.5 * 2^52; |n| <= 2^10).  The exact value lies within 2^(64 -
+// approximation_of() (v.hi > 0), or with a lo left unnormalised up to 2^39
+// ulp(hi), within 2^-bound_bits relative of the exact value.  hi is a
+// multiple of the result's last unit U = ulp(hi) 2^-11, and lo / U = n + f
+// with n an integer and |f| <= 1/2, exactly (by the addition of 1.5 * 2^52;
+// |n| <= 2^50).  The exact value lies within 2^(64 -
 // bound_bits) U of hi + lo, so |f| < 1/2 - 2^(64 - bound_bits) decides that
 // hi + n U is the nearest, given it lies above the power of two that starts
 // hi's binade (below it the results are U/2 apart; the power itself is left

@@ -143,31 +143,6 @@ NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x) {
   return approximation_of(fast_two_sum(y.value.hi, y.value.lo), y.scale, exp_fast_fma_bound_bits, false);
 }
 
-// The rounding of that approximation to a normal long double, straight from
-// its two doubles: hi is a multiple of the result's last unit U = ulp(hi)
-// 2^-11, and lo / U = n + f with n an integer and |f| <= 1/2, exactly (by
-// the addition of 1.5 * 2^52).  The error bound is under 2^(64-97) U, so
-// |f| < 1/2 - 2^-33 decides that hi + n U is the nearest, given it lies
-// above the power of two hi's binade starts at (below it the results are
-// U/2 apart; the power itself is left out too) and below the next, and its
-// exponent is a normal one.  Returns false otherwise, for round_nearest()
-// to decide.
-NELTA_ELEMENTARY_FMA_HOT bool round_double_double(const exp_double_double& y, long double* out) {
-  const u64 hi_bits = double_format::to_bits(y.value.hi);
-  const int hi_exponent = static_cast<int>(hi_bits >> 52) - 1023;  // hi > 0
-  const double unit_inverse = double_format::from_bits(static_cast<u64>(1023 + 63 - hi_exponent) << 52);
-  const double shifted = __builtin_fma(y.value.lo, unit_inverse, 0x1.8p52);
-  const double fraction = __builtin_fma(y.value.lo, unit_inverse, 0x1.8p52 - shifted);
-  const auto units = static_cast<std::int64_t>(double_format::to_bits(shifted) - double_format::to_bits(0x1.8p52));
-  const u64 significand = ((((hi_bits & ((u64{1} << 52) - 1)) | (u64{1} << 52)) << 11) + static_cast<u64>(units));
-  const int biased = hi_exponent + y.scale + 16383;
-  if (!(__builtin_fabs(fraction) < 0.5 - 0x1p-33) || significand <= u64{1} << 63 ||
-      static_cast<unsigned>(biased - 1) >= 0x7ffe)
-    return false;
-  *out = long_double_format::make(false, biased, significand);
-  return true;
-}
-
 // Accurate path: x in units of 2^-240 is exact (shift >= 111).
 NELTA_ELEMENTARY_COLD approximation<u256> accurate(const binary80& x) {
   return exp_fixed_accurate({x.negative, u256{{x.significand, 0, 0, 0}} << (x.exponent + 177)});
@@ -179,7 +154,7 @@ NELTA_ELEMENTARY_COLD long double exp_accurate_rounded(const binary80& x) {
   return round_accurate<long_double_format>(accurate(x));
 }
 
-// What round_double_double leaves: the subnormal results, overflow, a result
+// What round_to_long_double leaves: the subnormal results, overflow, a result
 // next to a power of two, and the hard cases.
 NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double exp_from_double_double_rare(
     bool negative, int exponent, u64 significand) {
@@ -202,9 +177,9 @@ NELTA_ELEMENTARY_COLD long double exp_from_integer_path(bool negative, int expon
 }
 NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double exp_from_double_double_path(
     bool negative, int exponent, u64 significand) {
+  const exp_double_double y = fast_fma_unrounded({negative, exponent, significand, encoding::finite});
   long double result;
-  if (round_double_double(fast_fma_unrounded({negative, exponent, significand, encoding::finite}), &result))
-    return result;
+  if (round_to_long_double(y.value, y.scale, exp_fast_fma_bound_bits, false, &result)) return result;
   return exp_from_double_double_rare(negative, exponent, significand);
 }
 
