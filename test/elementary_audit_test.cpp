@@ -266,7 +266,7 @@ const auto each_path = ::testing::Values(el::fast_path::integer, el::fast_path::
 // e^x on each fast path.
 class ElementaryAuditExp : public OnEachPath {
  protected:
-  unary call_exp = [this](long double x) { return el::exp_on(GetParam(), x); };
+  unary call_exp = [](long double x) { return el::exp_on(GetParam(), x); };
 };
 INSTANTIATE_TEST_SUITE_P(Paths, ElementaryAuditExp, each_path, path_test_name);
 
@@ -650,7 +650,7 @@ long double sin_argument(generator& g, int kind) {
 // sin x on each fast path.
 class ElementaryAuditSin : public OnEachPath {
  protected:
-  unary call_sin = [this](long double x) { return el::sin_on(GetParam(), x); };
+  unary call_sin = [](long double x) { return el::sin_on(GetParam(), x); };
 };
 INSTANTIATE_TEST_SUITE_P(Paths, ElementaryAuditSin, each_path, path_test_name);
 

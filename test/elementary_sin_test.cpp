@@ -260,7 +260,7 @@ TEST(Sin, LongRun) {
   if (count == nullptr) GTEST_SKIP() << "set NELTA_ELEMENTARY_LONG_RUN=n to check n more arguments";
   const long n = std::atol(count);
   nelta_test::splitmix64 rng(0x1096);
-  long mismatches = 0, fast_failures = 0;
+  long mismatches = 0, fast_failures = 0, fma_failures = 0;
   for (long i = 0; i < n; ++i) {
     const long double x = i % 3 == 0   ? random_direct_argument(rng)
                           : i % 3 == 1 ? library_argument(rng)
@@ -272,10 +272,13 @@ TEST(Sin, LongRun) {
     if (x != 0) {
       long double out;
       if (!el::round_nearest<el::long_double_format>(el::sin_fast(el::decode(x)), &out)) ++fast_failures;
+      if (nelta::math::tools::cpu.fma &&
+          !el::round_nearest<el::long_double_format>(el::sin_fast_fma(el::decode(x)), &out))
+        ++fma_failures;
     }
   }
-  std::printf("%ld arguments, %ld mismatches, fast path undecided %ld times\n", n, mismatches,
-              fast_failures);
+  std::printf("%ld arguments, %ld mismatches, fast paths undecided %ld times (integer), %ld (FMA)\n", n,
+              mismatches, fast_failures, fma_failures);
   EXPECT_EQ(mismatches, 0);
 }
 
