@@ -489,7 +489,10 @@ NELTA_ELEMENTARY_HOT one_plus_x<u128> one_plus(bool negative, int e, u64 m, u128
   const int f = e > 0 ? e : 0;
   const u128 x_units = static_cast<u128>(m) << (e - f + 63);
   const u128 one = f <= 126 ? static_cast<u128>(1) << (126 - f) : 0;
-  const u128 sum = negative ? one - x_units : x_units + one;
+  // one -+ x_units without a branch on the sign, which is as likely either
+  // way: x_units negated in two's complement when x < 0.
+  const u128 sign = -static_cast<u128>(negative);
+  const u128 sum = one + ((x_units ^ sign) - sign);
   const int c = leading_zeros(sum);
   return {sum << c, f + 1 - c};
 }
