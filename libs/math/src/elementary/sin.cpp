@@ -421,7 +421,7 @@ NELTA_ELEMENTARY_FMA_HOT double_double sin_or_cos(double hi, double lo, bool cos
 
 // sin |x| in the direct domain: |x| is exactly hi + lo, its top 53 bits
 // (assembled from its fields) and its low 11.
-NELTA_ELEMENTARY_FMA_HOT double_double sin_double_double_value(const binary80& b) {
+NELTA_ELEMENTARY_FMA_HOT double_double direct_double_double_value(const binary80& b) {
   const u64 biased = static_cast<u64>(b.exponent + 1023);
   const double hi = double_format::from_bits((biased << 52) | ((b.significand >> 11) & ((u64{1} << 52) - 1)));
   const double lo = static_cast<double>(static_cast<std::int64_t>(b.significand & 0x7ff)) *
@@ -440,14 +440,29 @@ NELTA_ELEMENTARY_FMA_HOT double_double reduced_double_double_value(const reduced
   return sin_or_cos(hi, lo, y.use_cos);
 }
 
-// The double-double fast path's approximation; the integer one's below
-// 2^-64.
-NELTA_ELEMENTARY_FMA_HOT approximation<u128> sin_double_double(const binary80& b) {
-  if (in_double_double_domain(b))
-    return approximation_of(sin_double_double_value(b), 0, double_double_bound_bits, b.negative);
-  if (in_direct_range(b)) return sin_of<u128>(b);
+// sin x on the double-double path, |sin x| and its sign; false for |x|
+// below 2^-64, which it leaves to the integer path.
+struct signed_double_double {
+  double_double magnitude;
+  bool negative;
+};
+NELTA_ELEMENTARY_FMA_HOT bool sin_double_double_value(const binary80& b, signed_double_double* v) {
+  if (in_double_double_domain(b)) {
+    *v = {direct_double_double_value(b), b.negative};
+    return true;
+  }
+  if (in_direct_range(b)) return false;
   const reduced_argument<u128> y = reduce<u128>(b);
-  return approximation_of(reduced_double_double_value(y), 0, double_double_bound_bits, y.negative);
+  *v = {reduced_double_double_value(y), y.negative};
+  return true;
+}
+
+// The double-double fast path's approximation (the integer one's below
+// 2^-64).
+NELTA_ELEMENTARY_FMA_HOT approximation<u128> sin_double_double(const binary80& b) {
+  signed_double_double v;
+  if (!sin_double_double_value(b, &v)) return sin_of<u128>(b);
+  return approximation_of(v.magnitude, 0, double_double_bound_bits, v.negative);
 }
 
 // What round_to_long_double() leaves to round_nearest() and the accurate
@@ -461,14 +476,11 @@ NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double sin_double_double_rare(co
 // sin x for finite x != 0 on the double-double fast path, rounded from its
 // two doubles where that decides.  Compiled for FMA, so called, not inlined.
 __attribute__((noinline)) NELTA_ELEMENTARY_FMA long double sin_finite_double_double(const binary80& b) {
+  signed_double_double v;
   long double out;
-  if (in_double_double_domain(b)) {
-    if (round_to_long_double(sin_double_double_value(b), 0, double_double_bound_bits, b.negative, &out)) return out;
-  } else if (!in_direct_range(b)) {
-    const reduced_argument<u128> y = reduce<u128>(b);
-    if (round_to_long_double(reduced_double_double_value(y), 0, double_double_bound_bits, y.negative, &out))
-      return out;
-  }
+  if (sin_double_double_value(b, &v) &&
+      round_to_long_double(v.magnitude, 0, double_double_bound_bits, v.negative, &out))
+    return out;
   return sin_double_double_rare(b);
 }
 
