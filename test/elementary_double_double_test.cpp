@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <cfenv>
 #include <cmath>
 
 #include "double_double.hpp"
@@ -159,6 +160,21 @@ TEST(DoubleDouble, RoundToLongDoubleDecidesOnlyWhatTheBoundDecides) {
     }
   }
   EXPECT_GT(decided, tried / 2);
+}
+
+// The rounding direction read from two additions: to nearest only in the
+// mode that rounds to nearest.
+TEST(DoubleDouble, ArithmeticRoundsToNearestInThatModeOnly) {
+  const struct {
+    int mode;
+    bool nearest;
+  } modes[] = {{FE_TONEAREST, true}, {FE_UPWARD, false}, {FE_DOWNWARD, false}, {FE_TOWARDZERO, false}};
+  for (const auto& m : modes) {
+    std::fesetround(m.mode);
+    const bool nearest = el::arithmetic_rounds_to_nearest();
+    std::fesetround(FE_TONEAREST);
+    EXPECT_EQ(nearest, m.nearest) << "rounding mode " << m.mode;
+  }
 }
 
 }  // namespace

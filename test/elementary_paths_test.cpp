@@ -329,6 +329,49 @@ TEST(ElementaryPaths, PowSameBitsOnEveryPath) {
   EXPECT_EQ(differences, 0) << "pow: " << differences << " of " << xs.size() << " differ";
 }
 
+// The rounding directions in which an FMA path must hand its calls to the
+// integer path.
+const struct {
+  int mode;
+  const char* name;
+} directed_modes[] = {{FE_UPWARD, "upward"}, {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};
+
+// e^x's FMA path asks for rounding to nearest alone: with subnormals
+// flushed or read as zero it gives the same bits as in the default
+// environment, and in the directed modes exp() takes the integer path (which
+// rounds to nearest whatever the mode).
+TEST(ElementaryPaths, ExpFmaPathInEveryEnvironment) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: only the integer path runs";
+  splitmix64 g(0xe2);
+  std::vector<long double> xs;
+  for (long i = 0; i < nelta_test::elementary_samples(50000); ++i)
+    xs.push_back(nelta_test::random_encoding(g, 16383 - 70, 16383 + 13, g.next() & 1));
+  for (long i = 0; i < 1000; ++i) xs.push_back(nelta_test::random_in(g, -11400, -11355));  // subnormal results
+  std::vector<long double> expected;
+  for (long double x : xs) expected.push_back(el::exp_on(el::fast_path::integer, x));
+  const auto fma_path = [](long double x) { return el::exp_on(el::fast_path::double_double, x); };
+  const auto dispatched = [](long double x) { return el::exp(x); };
+  const auto expect_same = [&](const char* environment, long double (*f)(long double)) {
+    long differences = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+      const long double got = f(xs[i]);
+      if (!(nelta_test::bits_of(got) == nelta_test::bits_of(expected[i])) && differences++ < 10)
+        ADD_FAILURE() << environment << ": exp(" << hex(xs[i]) << ") = " << hex(got) << ", not " << hex(expected[i]);
+    }
+    EXPECT_EQ(differences, 0) << environment << ": " << differences << " of " << xs.size() << " differ";
+  };
+  for (const nelta_test::flush_mode& mode : nelta_test::flush_modes) {
+    const nelta_test::flushing flushed(mode);
+    expect_same(mode.name, fma_path);
+    expect_same(mode.name, dispatched);
+  }
+  for (const auto& direction : directed_modes) {
+    std::fesetround(direction.mode);
+    expect_same(direction.name, dispatched);
+    std::fesetround(FE_TONEAREST);
+  }
+}
+
 // The double ln(1 + x)'s FMA path asks for rounding to nearest alone: in
 // the directed modes it must hand every call to the integer paths, and with
 // subnormals flushed or read as zero (no operand or result of its arithmetic
@@ -352,11 +395,7 @@ TEST(ElementaryPaths, Log1pDoubleFmaPathInEveryEnvironment) {
     const nelta_test::flushing flushed(mode);
     expect_same(mode.name);
   }
-  const struct {
-    int mode;
-    const char* name;
-  } directions[] = {{FE_UPWARD, "upward"}, {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};
-  for (const auto& direction : directions) {
+  for (const auto& direction : directed_modes) {
     std::fesetround(direction.mode);
     expect_same(direction.name);
     std::fesetround(FE_TONEAREST);

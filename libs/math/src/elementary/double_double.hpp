@@ -44,6 +44,20 @@ inline fast_path which_fast_path() {
   return tools::cpu.fma && tools::fp_environment_is_default() ? fast_path::double_double : fast_path::integer;
 }
 
+// Whether SSE arithmetic rounds to nearest, read from the arithmetic: 1 +
+// 3/4 ulp and 1 + 1/4 ulp round apart to nearest only (upward both give
+// 1 + ulp, downward and toward zero both 1).  Two independent additions
+// cost less than reading MXCSR, whose stmxcsr and reload measured 2-3.5 ns
+// a call on Zen 4; a path whose arithmetic has no subnormal operand or
+// result and raises no exception but inexact needs nothing else of the
+// environment.  The compiler must not fold them: 1 is hidden from it.
+NELTA_ELEMENTARY_HOT bool arithmetic_rounds_to_nearest() {
+  double one = 1.0;
+  __asm__(""
+          : "+x"(one));
+  return one + 0x1.8p-53 != one + 0x1p-54;
+}
+
 struct double_double {
   double hi;
   double lo;

@@ -14,7 +14,7 @@ namespace elementary {
 
 long double exp(long double x);
 // The same with the given fast path; fast_path::double_double only where
-// which_fast_path() gives it.
+// the CPU has FMA and SSE arithmetic rounds to nearest.
 long double exp_on(fast_path path, long double x);
 
 // Its approximations of e^x, for a finite x with |x| >= 2^-66 short of the

@@ -428,19 +428,6 @@ long double log1p(long double x) { return log1p_of<long_double_format>(x, decode
 
 namespace {
 
-// Whether SSE arithmetic rounds to nearest, read from the arithmetic: 1 +
-// 3/4 ulp and 1 + 1/4 ulp round apart to nearest only (upward both give
-// 1 + ulp, downward and toward zero both 1).  Two independent additions
-// cost less than reading MXCSR, whose stmxcsr and reload measured about
-// 3.5 ns a call on Zen 4, more than the whole series path.  The compiler
-// must not fold them: 1 is hidden from it.
-NELTA_ELEMENTARY_HOT bool arithmetic_rounds_to_nearest() {
-  double one = 1.0;
-  __asm__(""
-          : "+x"(one));
-  return one + 0x1.8p-53 != one + 0x1p-54;
-}
-
 // The whole double ln(1 + x) with rung 1 in double arithmetic: decoded
 // from its own bits (a round trip through long double would cost a store
 // and a reload of the x87 register), rounded straight to double.  The
