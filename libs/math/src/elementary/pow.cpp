@@ -392,12 +392,18 @@ NELTA_ELEMENTARY_FMA approximation<u128> pow_fast_fma(binary80 x, binary80 y) { 
 namespace {
 
 // The double-double path's result rounded straight from its two doubles
-// (round_to_long_double, double_double.hpp) where that decides; false for
-// the rest, for from_fast(), which takes pow_fast_fma's approximation.
-NELTA_ELEMENTARY_FMA bool rounded_fma(binary80 x, binary80 y, bool negative, long double* out) {
-  if (y.exponent >= 80 || y.exponent < -90) return false;
+// (round_to_long_double, double_double.hpp) where that decides, with
+// *decided true; else *decided false, for from_fast(), which takes
+// pow_fast_fma's approximation.  The result is returned, not stored: the
+// x87 register takes it to pow's caller with no store and reload between.
+NELTA_ELEMENTARY_FMA long double rounded_fma(binary80 x, binary80 y, bool negative, bool* decided) {
+  long double result = 0;
+  *decided = false;
+  if (y.exponent >= 80 || y.exponent < -90) return result;
   const pow_double_double v = unrounded_fma(x, y);
-  return !v.saturated && round_to_long_double(fast_two_sum(v.value.hi, v.value.lo), v.scale, v.bound_bits, negative, out);
+  *decided =
+      !v.saturated && round_to_long_double(fast_two_sum(v.value.hi, v.value.lo), v.scale, v.bound_bits, negative, &result);
+  return result;
 }
 
 }  // namespace
@@ -411,8 +417,9 @@ NELTA_ELEMENTARY_HOT long double pow_with(fast_path path, long double x, long do
   long double special;
   if (special_case(x, y, &a, &special)) return special;
   if (path == fast_path::integer) return from_fast(a, pow_fast(a.x, a.y));
-  long double result;
-  if (rounded_fma(a.x, a.y, a.negative, &result)) return result;
+  bool decided;
+  const long double result = rounded_fma(a.x, a.y, a.negative, &decided);
+  if (decided) return result;
   return from_fast(a, pow_fast_fma(a.x, a.y));
 }
 
