@@ -50,11 +50,21 @@ inline fast_path which_fast_path() {
 // cost less than reading MXCSR, whose stmxcsr and reload measured 2-3.5 ns
 // a call on Zen 4; a path whose arithmetic has no subnormal operand or
 // result and raises no exception but inexact needs nothing else of the
-// environment.  The compiler must not fold them: 1 is hidden from it.
+// environment.  The compiler must not fold them: 1 is hidden from it, in
+// the register the additions take it from (x86's SSE, aarch64's SIMD and
+// floating-point), or elsewhere in memory.
 NELTA_ELEMENTARY_HOT bool arithmetic_rounds_to_nearest() {
   double one = 1.0;
+#if defined(NELTA_MATH_X86)
   __asm__(""
           : "+x"(one));
+#elif defined(__aarch64__)
+  __asm__(""
+          : "+w"(one));
+#else
+  __asm__(""
+          : "+m"(one));
+#endif
   return one + 0x1.8p-53 != one + 0x1p-54;
 }
 
