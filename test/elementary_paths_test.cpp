@@ -372,6 +372,41 @@ TEST(ElementaryPaths, ExpFmaPathInEveryEnvironment) {
   }
 }
 
+// x^y's FMA path, likewise: the same bits with subnormals flushed or read
+// as zero, and the integer path in the directed modes; x anywhere with y of
+// any scale, and results down to the subnormals.
+TEST(ElementaryPaths, PowFmaPathInEveryEnvironment) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: only the integer path runs";
+  splitmix64 g(0xe3);
+  std::vector<long double> xs, ys, expected;
+  for (long i = 0; i < nelta_test::elementary_samples(50000); ++i) {
+    xs.push_back(nelta_test::random_encoding(g, 16383 - 64, 16383 + 64, false));
+    ys.push_back(i % 2 == 0 ? nelta_test::random_encoding(g, 16383 - 90, 16383 + 12, g.next() & 1)
+                            : -nelta_test::random_in(g, 16350, 16445) * 0.6931471805599453L / std::log(xs.back()));
+  }
+  for (size_t i = 0; i < xs.size(); ++i) expected.push_back(el::pow_on(el::fast_path::integer, xs[i], ys[i]));
+  const auto expect_same = [&](const char* environment, bool dispatched) {
+    long differences = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+      const long double got = dispatched ? el::pow(xs[i], ys[i]) : el::pow_on(el::fast_path::double_double, xs[i], ys[i]);
+      if (!(nelta_test::bits_of(got) == nelta_test::bits_of(expected[i])) && differences++ < 10)
+        ADD_FAILURE() << environment << ": pow(" << hex(xs[i]) << ", " << hex(ys[i]) << ") = " << hex(got) << ", not "
+                      << hex(expected[i]);
+    }
+    EXPECT_EQ(differences, 0) << environment << ": " << differences << " of " << xs.size() << " differ";
+  };
+  for (const nelta_test::flush_mode& mode : nelta_test::flush_modes) {
+    const nelta_test::flushing flushed(mode);
+    expect_same(mode.name, false);
+    expect_same(mode.name, true);
+  }
+  for (const auto& direction : directed_modes) {
+    std::fesetround(direction.mode);
+    expect_same(direction.name, true);
+    std::fesetround(FE_TONEAREST);
+  }
+}
+
 // The double ln(1 + x)'s FMA path asks for rounding to nearest alone: in
 // the directed modes it must hand every call to the integer paths, and with
 // subnormals flushed or read as zero (no operand or result of its arithmetic

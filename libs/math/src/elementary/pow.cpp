@@ -5,8 +5,8 @@
 // accurate path is still within 2^-160 relative).
 //
 // Two fast paths give the same bits: the integer one (pow.hpp) and, on a
-// CPU with FMA in the default SSE environment, a double-double one (below);
-// pow() takes which_fast_path()'s, once a call.
+// CPU with FMA where SSE arithmetic rounds to nearest, a double-double one
+// (below); pow() chooses once a call (pow_fast_path).
 //
 // x^y can be exactly a long double or exactly halfway between two, unlike
 // e^x: then no approximation decides the rounding, and the accurate path
@@ -426,7 +426,19 @@ NELTA_ELEMENTARY_HOT long double pow_with(fast_path path, long double x, long do
 }  // namespace
 
 long double pow_on(fast_path path, long double x, long double y) { return pow_with(path, x, y); }
-long double pow(long double x, long double y) { return pow_with(which_fast_path(), x, y); }
+// The fast path x^y takes: the double-double one where the CPU has FMA and
+// SSE arithmetic rounds to nearest, which is all it needs of the
+// environment.  No operand or result of its arithmetic is subnormal (the
+// smallest, for |t| near 2^-154, are r^4 q and the low words of r^3 / 6,
+// above 2^-700), so flushing them or reading them as zero changes nothing;
+// it cannot overflow (|y ln x| < 2^94 before the test against 11500) and
+// raises no exception but inexact.  Two additions tell the rounding apart,
+// where reading MXCSR measured about 5 ns a call here.
+NELTA_ELEMENTARY_HOT fast_path pow_fast_path() {
+  return tools::cpu.fma && arithmetic_rounds_to_nearest() ? fast_path::double_double : fast_path::integer;
+}
+
+long double pow(long double x, long double y) { return pow_with(pow_fast_path(), x, y); }
 
 }  // namespace elementary
 

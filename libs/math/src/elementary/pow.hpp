@@ -51,11 +51,11 @@ namespace math {
 namespace elementary {
 
 long double pow(long double x, long double y);
-// The whole function with the given fast path (pow() takes
-// which_fast_path()'s): the same result on either.
+// The whole function with the given fast path (pow() chooses it): the same
+// result on either.
 long double pow_on(fast_path path, long double x, long double y);
 // The double-double fast path's approximation of |x|^y (pow.cpp), for a CPU
-// with FMA in the default SSE environment, for the same arguments as
+// with FMA where SSE arithmetic rounds to nearest, for the same arguments as
 // pow_fast.
 approximation<u128> pow_fast_fma(binary80 x, binary80 y);
 
