@@ -728,7 +728,7 @@ double share_of_bound(const el::approximation<M>& a, const std::function<void(mp
   return share;
 }
 
-// |hi + lo - ln(1 + x)| / err for rung 1's estimate of the double ln(1 + x).
+// |hi + lo - ln(1 + x)| / |err| for rung 1's estimate of the double ln(1 + x).
 double share_of_bound(const el::log1p_double_estimate& f, double x) {
   mpfr_t exact, v;
   mpfr_inits2(700, exact, v, nullptr);
@@ -737,7 +737,7 @@ double share_of_bound(const el::log1p_double_estimate& f, double x) {
   mpfr_set_d(v, f.hi, MPFR_RNDN);
   mpfr_add_d(v, v, f.lo, MPFR_RNDN);  // exact at 700 bits
   mpfr_sub(v, v, exact, MPFR_RNDN);
-  const double share = std::fabs(mpfr_get_d(v, MPFR_RNDN)) / f.err;
+  const double share = std::fabs(mpfr_get_d(v, MPFR_RNDN) / f.err);
   mpfr_clears(exact, v, nullptr);
   return share;
 }

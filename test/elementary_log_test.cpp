@@ -376,7 +376,7 @@ void expect_within_bound(own::log1p_double_estimate (*estimate)(double)) {
     mpfr_set_d(approx.v, f.hi, MPFR_RNDN);
     mpfr_add_d(approx.v, approx.v, f.lo, MPFR_RNDN);  // exact at 1024 bits
     mpfr_sub(approx.v, approx.v, value.v, MPFR_RNDN);
-    const double used = std::fabs(mpfr_get_d(approx.v, MPFR_RNDN)) / f.err;
+    const double used = std::fabs(mpfr_get_d(approx.v, MPFR_RNDN) / f.err);
     worst = std::max(worst, used);
     ASSERT_LE(used, 1.0) << "log1p(" << hex(x) << ") = " << hex(f.hi) << " + " << hex(f.lo);
   }

@@ -28,7 +28,7 @@ approximation<u128> log1p_fast_fma(const binary80& x);
 
 // The rungs of the double ln(1 + x) (log1p.cpp), for the tests: the integer
 // rungs alone (what log1p gives wherever rung 1's test fails), rung 1's
-// estimate, ln(1 + x) = hi + lo within err, for 2^-54 <= |x| < 2^1000,
+// estimate, ln(1 + x) = hi + lo within |err|, for 2^-54 <= |x| < 2^1000,
 // x > -1, rounding to nearest, and rung 2's approximation for a finite
 // x > -1, x != 0.
 double log1p_integer_paths(double x);
@@ -37,9 +37,9 @@ struct log1p_double_estimate {
 };
 log1p_double_estimate log1p_double_fast(double x);
 approximation<u128> log1p_double_integer_fast(double x);
-// Rung 1 by FMA, the same estimate for the same x, on a CPU with FMA and in
-// the SSE default environment; and the whole double ln(1 + x) with either
-// fast path (double_double only where which_fast_path() allows it).
+// Rung 1 by FMA, the same estimate for the same x, on a CPU with FMA and
+// rounding to nearest; and the whole double ln(1 + x) with either fast path
+// (double_double only on a CPU with FMA).
 log1p_double_estimate log1p_double_fast_fma(double x);
 double log1p_on(fast_path path, double x);
 

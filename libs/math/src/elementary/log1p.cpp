@@ -216,7 +216,7 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate series_estimate_fma(double x) {
   const double h = __builtin_fma(minus_half_x, x, x);
   const double remainder = __builtin_fma(minus_half_x, x, x - h);
   const double lo = __builtin_fma(x * x, x * log1p_double_tables::series[0], remainder);
-  return {h, lo, 0x1p-91 * std::fabs(x)};
+  return {h, lo, 0x1p-91 * x};  // of either sign: the test is symmetric
 }
 
 // Rung 1 with FMA, for 2^-30 <= |x| < 2^1000: the table of rung 1 and the
@@ -286,7 +286,7 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate table_estimate_fma(double x) {
   const double_double sum = fast_two_sum(__builtin_fma(k, log1p_double_tables::ln2_head, entry.head), h);
   // not renormalised: the rounding test takes sum.hi + lo as it is
   const double lo = series + (sum.lo + __builtin_fma(k, log1p_double_tables::ln2_tail, entry.tail));
-  return {sum.hi, lo, 0x1.8p-66 * std::fabs(sum.hi)};
+  return {sum.hi, lo, 0x1.8p-66 * sum.hi};  // of either sign: the test is symmetric
 }
 
 // Rung 2: ln(1 + x) for a double x (also given decoded), to the 2^-76
@@ -456,22 +456,26 @@ double log1p_without_fma(double x) {
 // subnormal (x^2 >= 2^-108 in the series, and in the table the smallest are
 // d / 2^e >= 2^-1001 and r's powers, >= 2^-260), so flushing them or reading
 // them as zero changes nothing, and it raises no exception but the inexact
-// one that rung 1 always has.  The domains are told apart on the bits of
-// |x|: 2^-30 <= |x| < 2^1000 with x > -1 is the table's, |x| < 2^-30 (zeros
-// and subnormals included, NaN not) the series' or x itself; the rest, x <=
-// -1, x >= 2^1000, infinities and NaNs, goes to the integer paths.  Where
+// one that rung 1 always has (the direction is read only where an inexact
+// result follows).  The domains are told apart on the bits of x: |x| < 2^-30
+// (zeros and subnormals included, NaN not) is the series' or x itself,
+// 2^-30 <= |x| < 2^1000 with x > -1 (bits below those of -1) the table's;
+// the rest, x <= -1, x >= 2^1000, infinities and NaNs, goes to the integer
+// paths.  Where
 // the series answers, ln(1 + x) rounds to h itself: h + lo rounds to h
 // unless the cube, 2^-8.6 ulp at most, carries it over a midpoint, and those
 // rare calls fall through with the undecided ones.
 NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
-  const u64 magnitude = double_format::to_bits(x) & ~(u64{1} << 63);
+  const u64 bits = double_format::to_bits(x), magnitude = bits & ~(u64{1} << 63);
   constexpr u64 two_to_minus_30 = u64{1023 - 30} << 52, two_to_minus_54 = u64{1023 - 54} << 52;
-  if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
-    if (magnitude < two_to_minus_30) {
-      if (magnitude < two_to_minus_54) return x;
+  if (magnitude < two_to_minus_30) {
+    if (magnitude < two_to_minus_54) return x;
+    if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
       const log1p_double_estimate f = series_estimate_fma(x);
       if (NELTA_MATH_LIKELY(f.hi + (f.lo - f.err) == f.hi && f.hi + (f.lo + f.err) == f.hi)) return f.hi;
-    } else if (NELTA_MATH_LIKELY(magnitude < u64{1023 + 1000} << 52 && x > -1.0)) {
+    }
+  } else if (NELTA_MATH_LIKELY(magnitude < u64{1023 + 1000} << 52 && bits < double_format::to_bits(-1.0))) {
+    if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
       const log1p_double_estimate f = table_estimate_fma(x);
       if (NELTA_MATH_LIKELY(f.hi + (f.lo - f.err) == f.hi + (f.lo + f.err))) return f.hi + f.lo;
     }
