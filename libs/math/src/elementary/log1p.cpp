@@ -23,7 +23,7 @@
 //   1     double-double series     2^-54 <= |x| < 2^-30  2^-100            0 in 4 * 10^6
 //         double-double table      2^-30 <= |x| < 2^1000 2^-64.41          1 in 1,900
 //   1     (FMA) the series         2^-54 <= |x| < 2^-30  2^-91, and h      1 in 16,000
-//         (FMA) the table          2^-30 <= |x| < 2^1000 2^-65.41          1 in 3,700
+//         (FMA) the table          2^-30 <= |x| < 2^1000 2^-63.41          1 in 950
 //   2     64-bit y - y^2 Q(y)      every x               2^-76             1 in 8,400 reached
 //   3     log1p_fast (128 bits)    every x               2^-113.8          none seen
 //   4     log1p_accurate (256)     every x               2^-237            none seen
@@ -228,40 +228,43 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate series_estimate_fma(double x) {
 // log1p is r + eps, eps = c d / 2^e rounded once: |eps| <= 2^-52.5, within
 // 2^-105.5.  In the bins of c = 1 with e = 0 (x in [-2^-7, 2^-7)) eps = d
 // exactly, and r + eps is x itself.
-//   log1p(r + eps) = r - r^2/2 + q0 r^3 + r^4 Q1(r) + eps (1 - r + r^2 - r^3)
-//                    - ...,
-// Q1 = q1 + q2 r + ... + q7 r^6 (log1p_double_tables::series) by Estrin's
-// scheme.  r - r^2/2 = h + h_l: h one fma, h_l another, of r - h (exact, h
-// within a factor 2 of r) and -r^2/2, (r - h) - r^2/2 being 2^-53 of h at
-// most.  q0 r^3 is kept apart from r^4 Q1 so that Q1's roundings count 2^-7
-// less, and the small terms are summed first, off the polynomial's chain.
-// e ln2_head + head is exact (one fma: head is a multiple of ln2_head's last
-// bit, the sum below 2^10).
+//   log1p(r + eps) = r - r^2/2 + q0 r^3 + r^4 Q1(r) + eps (1 - r + r^2) - ...,
+// Q1 = q1 + q2 r + ... + q6 r^5 (log1p_double_tables::series, one term
+// fewer than rung 1's) by Estrin's scheme.  r - r^2/2 = h + h_l: h one fma,
+// h_l another, of r - h (exact, h within a factor 2 of r) and -r^2/2,
+// (r - h) - r^2/2 being 2^-53 of h at most.  q0 r^3 is kept apart from
+// r^4 Q1 so that Q1's roundings count 2^-7 less, and the small terms are
+// summed first, off the polynomial's chain.  e ln2_head + head is exact (one
+// fma: head is a multiple of ln2_head's last bit, the sum below 2^10).  The
+// bound is looser than rung 1's, for two terms fewer: the calls it sends on
+// cost less than the terms would.
 //
 // Error, in units of 2^-70 |ln(1 + x)|, with rho = |r| <= 2^-7: |ln(1 + x)| >=
 // rho (1 - 2^-8) where r = x, >= rho / 0.514 and >= 2^-8 in the other bins
 // of e = 0, and >= 0.33 where e != 0, so that |ln(1 + x)| >= rho (1 - 2^-8)
 // throughout:
-//   Q cut after r^7:                        rho^11 / 11 / (1 - rho)    0.09
+//   Q cut after r^6:                        rho^10 / 10 / (1 - rho)    12.9
 //   q0 = 1/3 rounded (2^-54 relative):      2^-54 rho^3 / 3            1.34
 //   r^3 as r (r r), two roundings:          2^-52 rho^3 / 3            2.68
 //   r^4 as (r r)(r r) and Q1's roundings, 3 * 2^-55, times rho^4:     0.10
 //   the fma of q0 r^3 and of r^4 Q1, each 2^-53 of at most
 //     rho^3 / 3 + 2^-51.5 (< 2^-22.5):      2^-53 rho^3 / 3 each       5.36
+//   eps r^3 left out, 2^-52.5 rho^3 against 2^-8 (2^-53 rho^3 against
+//     rho where eps = d):                                             22.7
 //   h_l's rounding (2^-53 of 2^-53 rho), eps's and that of eps (1 - r +
-//     r^2 - r^3) and the sum of the small terms, 2^-105 each against
-//     2^-8 and 2^-106 each against 2^-30 where eps = d; the terms eps r^4
+//     r^2) and the sum of the small terms, 2^-105 each against 2^-8 and
+//     2^-106 each against 2^-30 where eps = d; the terms eps r^4
 //     (2^-80.5) and eps^2 / 2 (2^-105) left out:                     0.15
 //   the sum of the two parts of lo, 2^-53 of at most 1.01 rho^3 / 3 +
 //     2^-52 |hi|, against rho / 0.514 (exact where c = 1 and e = 0: the
 //     other part is zero):                                             1.38
 //   the tables' tails and sum's, 2^-53 of at most 2^-52 |hi|, and their
 //     own errors (2^-90 relative at most):                             0.01
-// at most 11.1 units, under 2^-66.5.  The sum of e ln 2 - ln c and h is
-// exact (Fast2Sum, as in rung 1), so |hi + lo - ln(1 + x)| < 2^-66.5
+// at most 46.7 units, under 2^-64.45.  The sum of e ln 2 - ln c and h is
+// exact (Fast2Sum, as in rung 1), so |hi + lo - ln(1 + x)| < 2^-64.45
 // |ln(1 + x)|, with |lo| <= 2^-15.57 |hi|; the test's lo +- err rounds within
-// 2^-53 |lo| <= 2^-68.57 |hi| more, and err = 1.5 * 2^-66 |hi| = 2^-65.41 |hi|
-// covers both (2^-66.5 + 2^-68.57 < 2^-66.2).
+// 2^-53 |lo| <= 2^-68.57 |hi| more, and err = 1.5 * 2^-64 |hi| = 2^-63.41 |hi|
+// covers both twice (2^-64.45 + 2^-68.57 < 2^-64.36).
 NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate table_estimate_fma(double x) {
   const exact_sum s = one_plus(x);
   const table_reduction t = reduce_for_table(s.t);
@@ -276,17 +279,17 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate table_estimate_fma(double x) {
   const double sq = r * r;
   const double cube = r * sq, fourth = sq * sq;
   const double q12 = __builtin_fma(q[2], r, q[1]), q34 = __builtin_fma(q[4], r, q[3]);
-  const double q57 = __builtin_fma(q[7], sq, __builtin_fma(q[6], r, q[5]));
-  const double q1_7 = __builtin_fma(fourth, q57, __builtin_fma(sq, q34, q12));
-  // eps / (1 + r) to eps r^3 and h_l, then q0 r^3 and r^4 Q1
-  const double small = h_l + __builtin_fma(eps, __builtin_fma(sq, 1.0 - r, -r), eps);
-  const double series = __builtin_fma(fourth, q1_7, __builtin_fma(cube, q[0], small));
+  const double q56 = __builtin_fma(q[6], r, q[5]);
+  const double q1_6 = __builtin_fma(fourth, q56, __builtin_fma(sq, q34, q12));
+  // eps / (1 + r) to eps r^2 and h_l, then q0 r^3 and r^4 Q1
+  const double small = h_l + __builtin_fma(eps, sq - r, eps);
+  const double series = __builtin_fma(fourth, q1_6, __builtin_fma(cube, q[0], small));
   // e ln 2 - ln c + h + series
   const double k = t.e;
   const double_double sum = fast_two_sum(__builtin_fma(k, log1p_double_tables::ln2_head, entry.head), h);
   // not renormalised: the rounding test takes sum.hi + lo as it is
   const double lo = series + (sum.lo + __builtin_fma(k, log1p_double_tables::ln2_tail, entry.tail));
-  return {sum.hi, lo, 0x1.8p-66 * sum.hi};  // of either sign: the test is symmetric
+  return {sum.hi, lo, 0x1.8p-64 * sum.hi};  // of either sign: the test is symmetric
 }
 
 // Rung 2: ln(1 + x) for a double x (also given decoded), to the 2^-76
@@ -457,27 +460,27 @@ double log1p_without_fma(double x) {
 // d / 2^e >= 2^-1001 and r's powers, >= 2^-260), so flushing them or reading
 // them as zero changes nothing, and it raises no exception but the inexact
 // one that rung 1 always has (the direction is read only where an inexact
-// result follows).  The domains are told apart on the bits of x: |x| < 2^-30
-// (zeros and subnormals included, NaN not) is the series' or x itself,
-// 2^-30 <= |x| < 2^1000 with x > -1 (bits below those of -1) the table's;
-// the rest, x <= -1, x >= 2^1000, infinities and NaNs, goes to the integer
-// paths.  Where
+// result follows).  The domains are told apart on x's sign and exponent:
+// 2^-30 <= x < 2^1000 and -1 < x <= -2^-30 are the table's, |x| < 2^-30
+// (zeros and subnormals included) the series' or x itself; the rest, x <=
+// -1, x >= 2^1000, infinities and NaNs, goes to the integer paths.  Where
 // the series answers, ln(1 + x) rounds to h itself: h + lo rounds to h
 // unless the cube, 2^-8.6 ulp at most, carries it over a midpoint, and those
 // rare calls fall through with the undecided ones.
 NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
-  const u64 bits = double_format::to_bits(x), magnitude = bits & ~(u64{1} << 63);
-  constexpr u64 two_to_minus_30 = u64{1023 - 30} << 52, two_to_minus_54 = u64{1023 - 54} << 52;
-  if (magnitude < two_to_minus_30) {
-    if (magnitude < two_to_minus_54) return x;
-    if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
-      const log1p_double_estimate f = series_estimate_fma(x);
-      if (NELTA_MATH_LIKELY(f.hi + (f.lo - f.err) == f.hi && f.hi + (f.lo + f.err) == f.hi)) return f.hi;
-    }
-  } else if (NELTA_MATH_LIKELY(magnitude < u64{1023 + 1000} << 52 && bits < double_format::to_bits(-1.0))) {
+  // the sign and the biased exponent: 993 for 2^-30, 2023 for 2^1000,
+  // 2048 + 1023 for -1
+  const unsigned sign_exponent = static_cast<unsigned>(double_format::to_bits(x) >> 52);
+  if (NELTA_MATH_LIKELY(sign_exponent - 993 < 2023 - 993 || sign_exponent - (2048 + 993) < 30)) {
     if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
       const log1p_double_estimate f = table_estimate_fma(x);
       if (NELTA_MATH_LIKELY(f.hi + (f.lo - f.err) == f.hi + (f.lo + f.err))) return f.hi + f.lo;
+    }
+  } else if ((sign_exponent & 2047) < 993) {
+    if ((sign_exponent & 2047) < 1023 - 54) return x;
+    if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
+      const log1p_double_estimate f = series_estimate_fma(x);
+      if (NELTA_MATH_LIKELY(f.hi + (f.lo - f.err) == f.hi && f.hi + (f.lo + f.err) == f.hi)) return f.hi;
     }
   }
   return log1p_integer_paths(x);
