@@ -336,10 +336,37 @@ const struct {
   const char* name;
 } directed_modes[] = {{FE_UPWARD, "upward"}, {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};
 
-// e^x's FMA path asks for rounding to nearest alone: with subnormals
+// An FMA path that asks for rounding to nearest alone: with subnormals
 // flushed or read as zero it gives the same bits as in the default
-// environment, and in the directed modes exp() takes the integer path (which
-// rounds to nearest whatever the mode).
+// environment, and in the directed modes the function takes the integer
+// path (which rounds to nearest whatever the mode).
+void expect_fma_path_in_every_environment(const char* name, function_on f_on, long double (*f)(long double),
+                                          const std::vector<long double>& xs) {
+  std::vector<long double> expected;
+  for (long double x : xs) expected.push_back(f_on(el::fast_path::integer, x));
+  const auto expect_same = [&](const char* environment, bool dispatched) {
+    long differences = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+      const long double got = dispatched ? f(xs[i]) : f_on(el::fast_path::double_double, xs[i]);
+      if (!(nelta_test::bits_of(got) == nelta_test::bits_of(expected[i])) && differences++ < 10)
+        ADD_FAILURE() << environment << ": " << name << "(" << hex(xs[i]) << ") = " << hex(got) << ", not "
+                      << hex(expected[i]);
+    }
+    EXPECT_EQ(differences, 0) << environment << ": " << differences << " of " << xs.size() << " differ";
+  };
+  for (const nelta_test::flush_mode& mode : nelta_test::flush_modes) {
+    const nelta_test::flushing flushed(mode);
+    expect_same(mode.name, false);
+    expect_same(mode.name, true);
+  }
+  for (const auto& direction : directed_modes) {
+    std::fesetround(direction.mode);
+    expect_same(direction.name, true);
+    std::fesetround(FE_TONEAREST);
+  }
+}
+
+// e^x over every exponent its approximation sees, and the subnormal results.
 TEST(ElementaryPaths, ExpFmaPathInEveryEnvironment) {
   if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: only the integer path runs";
   splitmix64 g(0xe2);
@@ -347,29 +374,22 @@ TEST(ElementaryPaths, ExpFmaPathInEveryEnvironment) {
   for (long i = 0; i < nelta_test::elementary_samples(50000); ++i)
     xs.push_back(nelta_test::random_encoding(g, 16383 - 70, 16383 + 13, g.next() & 1));
   for (long i = 0; i < 1000; ++i) xs.push_back(nelta_test::random_in(g, -11400, -11355));  // subnormal results
-  std::vector<long double> expected;
-  for (long double x : xs) expected.push_back(el::exp_on(el::fast_path::integer, x));
-  const auto fma_path = [](long double x) { return el::exp_on(el::fast_path::double_double, x); };
-  const auto dispatched = [](long double x) { return el::exp(x); };
-  const auto expect_same = [&](const char* environment, long double (*f)(long double)) {
-    long differences = 0;
-    for (size_t i = 0; i < xs.size(); ++i) {
-      const long double got = f(xs[i]);
-      if (!(nelta_test::bits_of(got) == nelta_test::bits_of(expected[i])) && differences++ < 10)
-        ADD_FAILURE() << environment << ": exp(" << hex(xs[i]) << ") = " << hex(got) << ", not " << hex(expected[i]);
-    }
-    EXPECT_EQ(differences, 0) << environment << ": " << differences << " of " << xs.size() << " differ";
-  };
-  for (const nelta_test::flush_mode& mode : nelta_test::flush_modes) {
-    const nelta_test::flushing flushed(mode);
-    expect_same(mode.name, fma_path);
-    expect_same(mode.name, dispatched);
+  expect_fma_path_in_every_environment("exp", el::exp_on, el::exp, xs);
+}
+
+// sin x below pi/2, down to 2^-64 where the FMA path ends, and beyond pi/2
+// next to multiples of pi/2 and up to the largest finite value.
+TEST(ElementaryPaths, SinFmaPathInEveryEnvironment) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: only the integer path runs";
+  splitmix64 g(0xe4);
+  std::vector<long double> xs;
+  for (long i = 0; i < nelta_test::elementary_samples(20000); ++i) {
+    xs.push_back(nelta_test::random_encoding(g, 16383 - 66, 16383, g.next() & 1));
+    xs.push_back(nelta_test::random_encoding(g, 16383, 0x7ffe, g.next() & 1));
   }
-  for (const auto& direction : directed_modes) {
-    std::fesetround(direction.mode);
-    expect_same(direction.name, dispatched);
-    std::fesetround(FE_TONEAREST);
-  }
+  xs.push_back(nelta_test::from_bits(16383 + 10594, 0xf28ab66522546ee1u));
+  xs.push_back(nelta_test::from_bits(16383 + 10595, 0xf28ab66522546ee1u));
+  expect_fma_path_in_every_environment("sin", el::sin_on, el::sin, xs);
 }
 
 // x^y's FMA path, likewise: the same bits with subnormals flushed or read

@@ -21,8 +21,8 @@ NELTA_ELEMENTARY_FMA approximation<u128> sin_fast_fma(const binary80& x);
 approximation<u256> sin_accurate(const binary80& x);
 
 // sin x, correctly rounded to nearest, with the given fast path (the
-// double-double one only where which_fast_path() allows it), and with the
-// one which_fast_path() chooses.
+// double-double one only where the CPU has FMA and SSE arithmetic rounds to
+// nearest), and with the one sin.cpp chooses by those two tests.
 long double sin_on(fast_path path, long double x);
 long double sin(long double x);
 
