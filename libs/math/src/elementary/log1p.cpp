@@ -381,7 +381,7 @@ NELTA_ELEMENTARY_FMA long double log1p_rounded_fma(bool negative, int exponent, 
 // or the integer one: a long double on the path given, a double always on
 // the integer one), which see no rounding mode.
 template <class Format, class Decoded>
-typename Format::type log1p_rounded(typename Format::type x, const Decoded& b, fast_path path) {
+NELTA_ELEMENTARY_HOT typename Format::type log1p_rounded(typename Format::type x, const Decoded& b, fast_path path) {
   typename Format::type r;
   if constexpr (std::is_same_v<Format, double_format>) {
     if (tools::rounds_to_nearest() && round_nearest<Format>(integer_estimate(x, b), &r)) return r;
