@@ -392,6 +392,22 @@ TEST(ElementaryPaths, SinFmaPathInEveryEnvironment) {
   expect_fma_path_in_every_environment("sin", el::sin_on, el::sin, xs);
 }
 
+// ln x and ln(1 + x): every exponent, next to 1 (ln x) and 0 (ln(1 + x)),
+// down to where ln(1 + x) is x, and next to -1.
+TEST(ElementaryPaths, LogFmaPathInEveryEnvironment) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: only the integer path runs";
+  splitmix64 g(0xe5);
+  std::vector<long double> xs, ys;
+  for (long i = 0; i < nelta_test::elementary_samples(20000); ++i) {
+    xs.push_back(nelta_test::random_encoding(g, 0, 0x7ffe, false));
+    xs.push_back(1.0L + std::ldexp(nelta_test::random_in(g, -0.5L, 0.5L), -static_cast<int>(g.next() % 64)));
+    const long double y = nelta_test::random_encoding(g, 16383 - 140, 0x7ffe, g.next() & 1);
+    ys.push_back(y > -1 ? y : -1.0L + std::ldexp(static_cast<long double>(g.next() | 1), -64 - static_cast<int>(g.next() % 64)));
+  }
+  expect_fma_path_in_every_environment("log", el::log_on, el::log, xs);
+  expect_fma_path_in_every_environment("log1p", el::log1p_on, el::log1p, ys);
+}
+
 // x^y's FMA path, likewise: the same bits with subnormals flushed or read
 // as zero, and the integer path in the directed modes; x anywhere with y of
 // any scale, and results down to the subnormals.

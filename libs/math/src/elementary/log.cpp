@@ -70,7 +70,7 @@ NELTA_ELEMENTARY_HOT long double log_with(fast_path path, long double x) {
 }  // namespace
 
 long double log_on(fast_path path, long double x) { return log_with(path, x); }
-long double log(long double x) { return log_with(which_fast_path(), x); }
+long double log(long double x) { return log_with(log_fast_path(), x); }
 
 }  // namespace elementary
 

@@ -19,8 +19,9 @@ double log1p(double x);
 
 // The long double functions with the fast path given (the tests run both on
 // the same arguments), and the FMA fast paths' approximations, for a finite
-// x > 0, x != 1 (ln) and a finite x > -1, x != 0 (ln(1 + x)), within 2^-98
-// relative; only for a CPU with FMA in the default SSE environment.
+// x > 0, x != 1 (ln) and a finite x > -1, x != 0 (ln(1 + x)), within 2^-84
+// relative; only for a CPU with FMA, with SSE arithmetic rounding to
+// nearest.
 long double log_on(fast_path path, long double x);
 long double log1p_on(fast_path path, long double x);
 approximation<u128> log_fast_fma(const binary80& x);

@@ -427,7 +427,7 @@ approximation<u128> log1p_double_integer_fast(double x) { return integer_estimat
 NELTA_ELEMENTARY_FMA approximation<u128> log1p_fast_fma(const binary80& x) { return log1p_dd(x); }
 
 long double log1p_on(fast_path path, long double x) { return log1p_of<long_double_format>(x, decode(x), path); }
-long double log1p(long double x) { return log1p_of<long_double_format>(x, decode(x), which_fast_path()); }
+long double log1p(long double x) { return log1p_of<long_double_format>(x, decode(x), log_fast_path()); }
 
 namespace {
 
