@@ -412,11 +412,14 @@ namespace {
 
 // The whole function, inlined into pow and pow_on, so that x and y are
 // decoded where the caller left them and the fast path is chosen once.
-NELTA_ELEMENTARY_HOT long double pow_with(fast_path path, long double x, long double y) {
+// The fast path is asked for only after the special cases, x^2 and x^3
+// included, which need neither.
+template <class ChoosePath>
+NELTA_ELEMENTARY_HOT long double pow_with(ChoosePath choose_path, long double x, long double y) {
   pow_arguments a;
   long double special;
   if (special_case(x, y, &a, &special)) return special;
-  if (path == fast_path::integer) return from_fast(a, pow_fast(a.x, a.y));
+  if (choose_path() == fast_path::integer) return from_fast(a, pow_fast(a.x, a.y));
   bool decided;
   const long double result = rounded_fma(a.x, a.y, a.negative, &decided);
   if (decided) return result;
@@ -425,7 +428,9 @@ NELTA_ELEMENTARY_HOT long double pow_with(fast_path path, long double x, long do
 
 }  // namespace
 
-long double pow_on(fast_path path, long double x, long double y) { return pow_with(path, x, y); }
+long double pow_on(fast_path path, long double x, long double y) {
+  return pow_with([path] { return path; }, x, y);
+}
 // The fast path x^y takes: the double-double one where the CPU has FMA and
 // SSE arithmetic rounds to nearest, which is all it needs of the
 // environment.  No operand or result of its arithmetic is subnormal (the
@@ -438,7 +443,9 @@ NELTA_ELEMENTARY_HOT fast_path pow_fast_path() {
   return tools::cpu.fma && arithmetic_rounds_to_nearest() ? fast_path::double_double : fast_path::integer;
 }
 
-long double pow(long double x, long double y) { return pow_with(pow_fast_path(), x, y); }
+long double pow(long double x, long double y) {
+  return pow_with([] { return pow_fast_path(); }, x, y);
+}
 
 }  // namespace elementary
 
