@@ -41,6 +41,16 @@ NELTA_ELEMENTARY_FMA long double log_rounded_fma(int exponent, u64 significand) 
   return log_rounded_rare({false, exponent, significand, encoding::finite});
 }
 
+// ln x from the integer fast path, or the accurate one where that cannot
+// decide: out of line as well, x's fields in registers, so that log()
+// itself saves no registers before it jumps to either path.
+__attribute__((noinline)) long double log_rounded_integer(int exponent, u64 significand) {
+  const binary80 x{false, exponent, significand, encoding::finite};
+  long double r;
+  if (round_nearest<long_double_format>(log_fast(x), &r)) return r;
+  return round_accurate<long_double_format>(log_accurate(x));
+}
+
 // The whole function, inlined into both entries below: log(x) is then the
 // function the library calls, which tools::log reaches by a plain jump (a
 // call with another argument in front would store x and load it again).
@@ -62,9 +72,7 @@ NELTA_ELEMENTARY_HOT long double log_with(fast_path path, long double x) {
   // ln 1 = +0, the one exact case
   if (b.exponent == 0 && b.significand == u64{1} << 63) return 0.0L;
   if (path == fast_path::double_double) return log_rounded_fma(b.exponent, b.significand);
-  long double r;
-  if (round_nearest<long_double_format>(log_fast(b), &r)) return r;
-  return round_accurate<long_double_format>(log_accurate(b));
+  return log_rounded_integer(b.exponent, b.significand);
 }
 
 }  // namespace

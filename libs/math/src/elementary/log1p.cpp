@@ -376,6 +376,17 @@ NELTA_ELEMENTARY_FMA long double log1p_rounded_fma(bool negative, int exponent, 
   return log1p_rounded_rare({negative, exponent, significand, encoding::finite});
 }
 
+// The long double's ln(1 + x) from the integer fast path, or the accurate
+// one where that cannot decide: out of line as well, x's fields in
+// registers, so that log1p() itself saves no registers before it jumps to
+// either path.
+__attribute__((noinline)) long double log1p_rounded_integer(bool negative, int exponent, u64 significand) {
+  const binary80 x{negative, exponent, significand, encoding::finite};
+  long double r;
+  if (round_nearest<long_double_format>(log1p_fast(x), &r)) return r;
+  return round_accurate<long_double_format>(log1p_accurate(x));
+}
+
 // ln(1 + x) rounded to Format, the finite x > -1, x != 0 decoded as b: for a
 // double first by rung 2, then by the long double's two paths (the FMA one
 // or the integer one: a long double on the path given, a double always on
@@ -387,6 +398,7 @@ NELTA_ELEMENTARY_HOT typename Format::type log1p_rounded(typename Format::type x
     if (tools::rounds_to_nearest() && round_nearest<Format>(integer_estimate(x, b), &r)) return r;
   } else {
     if (path == fast_path::double_double) return log1p_rounded_fma(b.negative, b.exponent, b.significand);
+    return log1p_rounded_integer(b.negative, b.exponent, b.significand);
   }
   if (round_nearest<Format>(log1p_fast(b), &r)) return r;
   return round_accurate<Format>(log1p_accurate(b));
