@@ -6,9 +6,11 @@
 // the kernel's approximation rounded by round_nearest(), which also gives the
 // subnormal results, the overflow to +inf and the underflow to +0.  The
 // accurate path runs only when the fast one cannot decide the rounding: about
-// once in 2^48 calls.  Where the CPU has FMA and the SSE environment is the
-// default, a double-double fast path takes the integer one's place; it
-// decides all but about one call in 2^32.
+// once in 2^48 calls.  Where the CPU has FMA and SSE arithmetic rounds to
+// nearest, a double-double fast path takes the integer one's place, its
+// result rounded straight from its two doubles; it leaves about one call in
+// 2^32 (and the subnormal results, the overflows and the results next to a
+// power of two) to round_nearest() and the accurate path.
 #include "exp.hpp"
 
 #include <cstdint>
