@@ -337,9 +337,9 @@ const struct {
 } directed_modes[] = {{FE_UPWARD, "upward"}, {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"}};
 
 // An FMA path that asks for rounding to nearest alone: with subnormals
-// flushed or read as zero it gives the same bits as in the default
-// environment, and in the directed modes the function takes the integer
-// path (which rounds to nearest whatever the mode).
+// flushed or read as zero, or traps enabled, it gives the same bits as in
+// the default environment, and in the directed modes the function takes the
+// integer path (which rounds to nearest whatever the mode).
 void expect_fma_path_in_every_environment(const char* name, function_on f_on, long double (*f)(long double),
                                           const std::vector<long double>& xs) {
   std::vector<long double> expected;
@@ -359,6 +359,13 @@ void expect_fma_path_in_every_environment(const char* name, function_on f_on, lo
     expect_same(mode.name, false);
     expect_same(mode.name, true);
   }
+  // With the invalid, division-by-zero, overflow and underflow traps enabled
+  // no trap (which would end the test).
+  const int traps = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW;
+  std::feclearexcept(FE_ALL_EXCEPT);  // a flag left raised would trap at once on the x87
+  feenableexcept(traps);
+  expect_same("traps enabled", true);
+  fedisableexcept(traps);
   for (const auto& direction : directed_modes) {
     std::fesetround(direction.mode);
     expect_same(direction.name, true);
