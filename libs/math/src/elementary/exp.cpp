@@ -73,12 +73,13 @@ NELTA_ELEMENTARY_HOT approximation<u128> fast(const binary80& x) {
 //   ph = fl(rh + rh^2/2) in one fma from h = rh/2 (the halved sum of b and
 //       c, exact), and e1 = rh + rh^2/2 - ph within 2^-122 (rh - ph is exact,
 //       Sterbenz, and the fma rounds only the rest, below 2^-69);
-//   pl = (e1 + rl) + rh rl, rounded by 2^-111 twice;
-//   tail = (sh rh) S + sh rl/2, sh = fl(rh^2), S = 1/3! + rh/4! + rh^2/5!
-//       (two fmas): the coefficients' roundings and the fmas', 2^-56 each,
-//       make S within 2^-54.4 of its value (near 1/6: 2^-51.8 relative), sh
-//       rh within 2u of rh^3; so 2^-50.9 of r^3/6 < 2^-49.15, 2^-100.05, and
-//       the last fma's rounding, 2^-103;
+//   pl = e1 + rl (1 + ph), for rl (1 + rh + rh^2/2), rounded by 2^-111
+//       twice (ph's own error times rl is below 2^-126);
+//   tail = (sh rh) S, sh = fl(rh^2), S = 1/3! + rh/4! + rh^2/5! (two fmas):
+//       the coefficients' roundings and the fmas', 2^-56 each, make S within
+//       2^-54.4 of its value (near 1/6: 2^-51.8 relative), sh rh within 2u
+//       of rh^3; so 2^-50.9 of r^3/6 < 2^-49.15, 2^-100.05, and the last
+//       product's rounding, 2^-103;
 //   left out: r^6/6! e^r (2^-102.6), rh^3 rl/6 and rl^2/2 (below 2^-107).
 // So |p - (ph + pl + tail)| < 2^-99.7; |p| < 2^-15.5, |pl| < 2^-57.
 //
@@ -86,11 +87,12 @@ NELTA_ELEMENTARY_HOT approximation<u128> fast(const binary80& x) {
 // Tl = its error plus the cross terms T1h T2l + T1l T2h: multiply()'s value
 // before its renormalisation (double_double.hpp), within 4u^2, and the
 // tables 2^-106 each: 2^-103.4; |Tl| < 2^-50.9.  T (1 + p) = (Th + Th ph) +
-// (Tl + Tl ph) + T (pl + tail): hi = fl(Th + Th ph) in one fma and its
+// (Tl + Tl ph) + T tail + T pl: hi = fl(Th + Th ph) in one fma and its
 // error in another, within 2^-105 (Th - hi is exact, Sterbenz, and the fma
-// rounds only the rest, below 2^-52); Tl + Tl ph in one fma, 2^-104; pl +
-// tail rounded by 2^-103, T there as fl(Th + Tl) (2^-102), added in one fma
-// (2^-102), and hi's error added last (2^-101).  In all, under 2^-98.6
+// rounds only the rest, below 2^-52); Tl + Tl ph in one fma and its sum
+// with hi's error, 2^-104 each; T tail and T pl then added in one fma each,
+// in that order (pl is the last term ready), T there as fl(Th + Tl)
+// (2^-102 for both), each rounded by 2^-102.  In all, under 2^-98.8
 // relative (1 + p above 1 - 2^-15.5 changes nothing visible); the bound
 // says 2^-97.
 constexpr int exp_fast_fma_bound_bits = 97;
@@ -123,11 +125,11 @@ NELTA_ELEMENTARY_FMA_HOT exp_double_double fast_fma_unrounded(const binary80& x)
   const double half = __builtin_fma(0.5, b, 0.5 * c);  // rh / 2, exactly
 
   const double head = __builtin_fma(half, r.hi, r.hi);
-  const double p_low = __builtin_fma(r.hi, r.lo, __builtin_fma(half, r.hi, r.hi - head) + r.lo);
+  const double p_low = __builtin_fma(half, r.hi, r.hi - head) + __builtin_fma(r.lo, head, r.lo);
   const double square = r.hi * r.hi;
   const double series =
       __builtin_fma(square, inverse_factorials[2], __builtin_fma(r.hi, inverse_factorials[1], inverse_factorials[0]));
-  const double tail = __builtin_fma(square * r.hi, series, square * (0.5 * r.lo));
+  const double tail = (square * r.hi) * series;
 
   const double_double& coarse = exp2_128ths[(k >> 7) & 127];
   const double_double& fine = exp2_16384ths[k & 127];
@@ -135,8 +137,9 @@ NELTA_ELEMENTARY_FMA_HOT exp_double_double fast_fma_unrounded(const binary80& x)
   const double power_lo = power.lo + __builtin_fma(coarse.hi, fine.lo, coarse.lo * fine.hi);
   const double hi = __builtin_fma(power.hi, head, power.hi);
   const double hi_error = __builtin_fma(power.hi, head, power.hi - hi);
-  const double low =
-      hi_error + __builtin_fma(power.hi + power_lo, p_low + tail, __builtin_fma(power_lo, head, power_lo));
+  const double power_sum = power.hi + power_lo;
+  const double low = __builtin_fma(
+      power_sum, p_low, __builtin_fma(power_sum, tail, hi_error + __builtin_fma(power_lo, head, power_lo)));
   return {{hi, low}, static_cast<int>(k >> 14)};
 }
 
