@@ -46,13 +46,14 @@ inline fast_path which_fast_path() {
 
 // Whether SSE arithmetic rounds to nearest, read from the arithmetic: 1 +
 // 3/4 ulp and 1 + 1/4 ulp round apart to nearest only (upward both give
-// 1 + ulp, downward and toward zero both 1).  Two independent additions
-// cost less than reading MXCSR, whose stmxcsr and reload measured 2-3.5 ns
-// a call on Zen 4; a path whose arithmetic has no subnormal operand or
-// result and raises no exception but inexact needs nothing else of the
-// environment.  The compiler must not fold them: 1 is hidden from it, in
-// the register the additions take it from (x86's SSE, aarch64's SIMD and
-// floating-point), or elsewhere in memory.
+// 1 + ulp, downward and toward zero both 1), the first above the second
+// (one ordered comparison: no test for unordered operands).  Two
+// independent additions cost less than reading MXCSR, whose stmxcsr and
+// reload measured 2-3.5 ns a call on Zen 4; a path whose arithmetic has no
+// subnormal operand or result and raises no exception but inexact needs
+// nothing else of the environment.  The compiler must not fold them: 1 is
+// hidden from it, in the register the additions take it from (x86's SSE,
+// aarch64's SIMD and floating-point), or elsewhere in memory.
 NELTA_ELEMENTARY_HOT bool arithmetic_rounds_to_nearest() {
   double one = 1.0;
 #if defined(NELTA_MATH_X86)
@@ -65,7 +66,7 @@ NELTA_ELEMENTARY_HOT bool arithmetic_rounds_to_nearest() {
   __asm__(""
           : "+m"(one));
 #endif
-  return one + 0x1.8p-53 != one + 0x1p-54;
+  return one + 0x1.8p-53 > one + 0x1p-54;
 }
 
 struct double_double {

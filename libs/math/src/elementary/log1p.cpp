@@ -164,8 +164,8 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
   const double y_head = double_format::from_bits(double_format::to_bits(y) & ~((u64{1} << 26) - 1));
   const double y_tail = y - y_head;
   const double d_scaled = s.d * t.scale;  // exact
-  const log1p_double_tables::reduction_entry& entry = log1p_double_tables::reduction[t.j];
-  const double c = entry.c;
+  const log1p_double_tables::reduction_table& table = log1p_double_tables::reduction;
+  const double c = table.c[t.j];
   // c y - 1 = r_h + r_l exactly (TwoSum), |r_l| <= 2^-53 |r_h|, and
   // r = r_h + eps, eps = r_l + c d / 2^e, |eps| <= 2^-52.4
   const double p = c * y_head - 1.0;
@@ -190,12 +190,12 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
   const double tail = h_l + ((eps * ((1.0 - r_h) + (sq_h - cube)) - 0.5 * sq_l) + cube * poly);
   // e ln 2 - ln c + h + tail
   const double k_head = e * log1p_double_tables::ln2_head;
-  const double a_h = k_head + entry.head;
-  const double a_l = entry.head - (a_h - k_head);
+  const double a_h = k_head + table.head[t.j];
+  const double a_l = table.head[t.j] - (a_h - k_head);
   const double s_h = a_h + h;
   const double s_l = h - (s_h - a_h);
   // not renormalised: the rounding test takes s_h + lo as it is
-  const double lo = s_l + (tail + (a_l + (e * log1p_double_tables::ln2_tail + entry.tail)));
+  const double lo = s_l + (tail + (a_l + (e * log1p_double_tables::ln2_tail + table.tail[t.j])));
   return {s_h, lo, 0x1.8p-65 * (s_h < 0 ? -s_h : s_h)};
 }
 
@@ -211,12 +211,16 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
 // so h + lo is within 2^-91.99 |x|; the test's lo +- err rounds within
 // 2^-53 (|lo| + err) <= 2^-105.9 |x| more, and err = 2^-91 |x| covers both.
 // Nothing underflows: x^2 >= 2^-108 and err >= 2^-145.
+// The FMA rung's bounds: err = series_fma_bound x and table_fma_bound hi, of
+// either sign (the rounding test is symmetric).
+constexpr double series_fma_bound = 0x1p-91, table_fma_bound = 0x1.8p-64;
+
 NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate series_estimate_fma(double x) {
   const double minus_half_x = -0.5 * x;
   const double h = __builtin_fma(minus_half_x, x, x);
   const double remainder = __builtin_fma(minus_half_x, x, x - h);
   const double lo = __builtin_fma(x * x, x * log1p_double_tables::series[0], remainder);
-  return {h, lo, 0x1p-91 * x};  // of either sign: the test is symmetric
+  return {h, lo, series_fma_bound * x};
 }
 
 // Rung 1 with FMA, for 2^-30 <= |x| < 2^1000: the table of rung 1 and the
@@ -268,9 +272,10 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate series_estimate_fma(double x) {
 NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate table_estimate_fma(double x) {
   const exact_sum s = one_plus(x);
   const table_reduction t = reduce_for_table(s.t);
-  const log1p_double_tables::reduction_entry& entry = log1p_double_tables::reduction[t.j];
-  const double r = __builtin_fma(entry.c, t.y, -1.0);
-  const double eps = entry.c * (s.d * t.scale);
+  const log1p_double_tables::reduction_table& table = log1p_double_tables::reduction;
+  const double c = table.c[t.j];
+  const double r = __builtin_fma(c, t.y, -1.0);
+  const double eps = c * (s.d * t.scale);
   const double minus_half_r = -0.5 * r;
   const double h = __builtin_fma(minus_half_r, r, r);
   const double h_l = __builtin_fma(minus_half_r, r, r - h);
@@ -286,10 +291,10 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate table_estimate_fma(double x) {
   const double series = __builtin_fma(fourth, q1_6, __builtin_fma(cube, q[0], small));
   // e ln 2 - ln c + h + series
   const double k = t.e;
-  const double_double sum = fast_two_sum(__builtin_fma(k, log1p_double_tables::ln2_head, entry.head), h);
+  const double_double sum = fast_two_sum(__builtin_fma(k, log1p_double_tables::ln2_head, table.head[t.j]), h);
   // not renormalised: the rounding test takes sum.hi + lo as it is
-  const double lo = series + (sum.lo + __builtin_fma(k, log1p_double_tables::ln2_tail, entry.tail));
-  return {sum.hi, lo, 0x1.8p-64 * sum.hi};  // of either sign: the test is symmetric
+  const double lo = series + (sum.lo + __builtin_fma(k, log1p_double_tables::ln2_tail, table.tail[t.j]));
+  return {sum.hi, lo, table_fma_bound * sum.hi};
 }
 
 // Rung 2: ln(1 + x) for a double x (also given decoded), to the 2^-76
@@ -485,14 +490,16 @@ NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
   const unsigned sign_exponent = static_cast<unsigned>(double_format::to_bits(x) >> 52);
   if (NELTA_MATH_LIKELY(sign_exponent - 993 < 2023 - 993 || sign_exponent - (2048 + 993) < 30)) {
     if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
-      const log1p_double_estimate f = table_estimate_fma(x);
-      if (NELTA_MATH_LIKELY(f.hi + (f.lo - f.err) == f.hi + (f.lo + f.err))) return f.hi + f.lo;
+      const log1p_double_estimate f = table_estimate_fma(x);  // lo +- err each in one fma
+      const double below = f.hi + __builtin_fma(-table_fma_bound, f.hi, f.lo);
+      if (NELTA_MATH_LIKELY(below == f.hi + __builtin_fma(table_fma_bound, f.hi, f.lo))) return f.hi + f.lo;
     }
   } else if ((sign_exponent & 2047) < 993) {
     if ((sign_exponent & 2047) < 1023 - 54) return x;
     if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
       const log1p_double_estimate f = series_estimate_fma(x);
-      if (NELTA_MATH_LIKELY(f.hi + (f.lo - f.err) == f.hi && f.hi + (f.lo + f.err) == f.hi)) return f.hi;
+      const double below = f.hi + __builtin_fma(-series_fma_bound, x, f.lo);
+      if (NELTA_MATH_LIKELY(below == f.hi && f.hi + __builtin_fma(series_fma_bound, x, f.lo) == f.hi)) return f.hi;
     }
   }
   return log1p_integer_paths(x);

@@ -64,7 +64,7 @@ std::string format(const char* pattern, double a, double b = 0, double c = 0) {
 
 int main() {
   double max_r = 0, max_ratio = 0, max_share = 0, max_rest = 0;
-  std::vector<std::string> rows, indices;
+  std::vector<std::string> c_rows, head_rows, tail_rows, indices;
   for (int j = 0; j < 128; ++j) {
     const int i = (j + 53) % 128;
     const bool folded = i >= 53;
@@ -88,7 +88,9 @@ int main() {
     const double tail = c == 1 ? 0 : mpfr_get_d(rest.v, MPFR_RNDN);
     mpfr_sub_d(rest.v, rest.v, tail, MPFR_RNDN);
     if (c != 1) max_rest = std::fmax(max_rest, std::fabs(mpfr_get_d(rest.v, MPFR_RNDN)));
-    rows.push_back(format("    {%a, %a, %a},", c, head, tail));
+    c_rows.push_back(format("        %a,", c));
+    head_rows.push_back(format("        %a,", head));
+    tail_rows.push_back(format("        %a,", tail));
     indices.push_back(std::to_string(j) + ": bin " + std::to_string(i));
     // away from y = 1 the result, near ln y with e = 0, must dominate r:
     // the largest |r| / |ln y| over the bin, y at its ends
@@ -133,13 +135,20 @@ int main() {
       "namespace elementary {\n"
       "namespace log1p_double_tables {\n"
       "\n"
-      "struct reduction_entry {\n"
-      "  double c, head, tail;  // c ~ 1/y, -ln c = head + tail\n"
+      "// Three arrays, so that one index and one base reach an entry's three.\n"
+      "struct reduction_table {\n"
+      "  double c[128];     // c ~ 1/y\n"
+      "  double head[128];  // -ln c = head + tail\n"
+      "  double tail[128];\n"
       "};\n"
       "\n"
-      "inline constexpr reduction_entry reduction[128] = {\n",
+      "inline constexpr reduction_table reduction = {\n",
       std::log2(max_rest), max_r, std::log2(max_r), max_ratio, max_share);
-  print_commented(rows, indices);
+  for (const std::vector<std::string>* rows : {&c_rows, &head_rows, &tail_rows}) {
+    std::printf("    {\n");
+    print_commented(*rows, indices);
+    std::printf("    },\n");
+  }
   std::printf("};\n\n");
   std::printf(
       "// ln 2 = head + tail, head with 42 significant bits so that e * head is\n"
