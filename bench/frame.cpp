@@ -22,16 +22,16 @@ using math::lanczos::lanczos17m64;
 
 // The promoted-road functions measured through their kernels, one line each:
 // the name, the kernel call as the public template makes it, on x itself or
-// on z, x widened to long double, and the name the narrowing reports with.
+// on z, x widened to the evaluation type, and the name the narrowing reports with.
 // This is the one list: bench/frame_code.sh reads it from the symbols of
 // nelta-bench.
 #define NELTA_BENCH_FRAME_KERNELS(X)                                                               \
   X(acosh, math::detail::acosh_imp(x, inner_policy()), "nelta::math::acosh<%1%>(%1%)")             \
   X(asinh, math::detail::asinh_imp(x, inner_policy()), "nelta::math::asinh<%1%>(%1%)")             \
   X(atanh, math::detail::atanh_imp(x, inner_policy()), "nelta::math::atanh<%1%>(%1%)")             \
-  X(erf, math::detail::erf_evaluate<long double>(x, false, int_<53>()),                            \
+  X(erf, math::detail::erf_evaluate<math::tools::extended>(x, false, int_<53>()),                  \
     "nelta::math::erf<%1%>(%1%, %1%)")                                                             \
-  X(erfc, math::detail::erf_evaluate<long double>(x, true, int_<53>()),                            \
+  X(erfc, math::detail::erf_evaluate<math::tools::extended>(x, true, int_<53>()),                  \
     "nelta::math::erfc<%1%>(%1%, %1%)")                                                            \
   X(expm1, math::detail::expm1_imp(x, int_<53>(), inner_policy()), "nelta::math::expm1<%1%>(%1%)") \
   X(lgamma, math::detail::lgamma_of(x, inner_policy(), lanczos17m64(), nullptr),                   \
@@ -41,7 +41,7 @@ using math::lanczos::lanczos17m64;
 
 #define NELTA_BENCH_DIRECT(name, call, function_name)                         \
   __attribute__((noinline)) double direct_##name(double x) {                  \
-    [[maybe_unused]] const long double z = x;                                 \
+    [[maybe_unused]] const math::tools::extended z = x;                       \
     return checked_narrowing_cast<double, inner_policy>(call, function_name); \
   }
 NELTA_BENCH_FRAME_KERNELS(NELTA_BENCH_DIRECT)

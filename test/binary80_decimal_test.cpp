@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// binary80_from_decimal against the compiler: every decimal long double
+// binary80_from_decimal against the compiler: every long double
 // literal of the library's headers, rounded from its text, must give the
 // bits the x87 compiler gave the literal.  The list is gathered from the
 // headers when the build is configured (binary80_literals.inc).  Only where

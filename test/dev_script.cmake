@@ -43,7 +43,8 @@ function(expect_calls what)
   endforeach()
 endfunction()
 
-# Every run but the fuzz target's, whose program the stubs do not make.
+# Every run but the fuzz target's and the soft build's, whose programs the
+# stubs do not make.
 dev(NELTA_JOBS=3 test plain platform clang asan tsan mingw aarch64)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "tools/dev test: exit ${rc}\n${err}")

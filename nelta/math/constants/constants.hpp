@@ -3,8 +3,11 @@
 #ifndef NELTA_MATH_CONSTANTS_CONSTANTS_HPP
 #define NELTA_MATH_CONSTANTS_CONSTANTS_HPP
 
+#include <cfenv>
+
 #include "nelta/math/policies/policy.hpp"
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/extended.hpp"
 
 namespace nelta {
 namespace math {
@@ -22,21 +25,41 @@ template <class T> struct constant_euler;
 template <class T> struct constant_ln_two;
 template <class T> struct constant_half;
 
+#ifdef NELTA_MATH_SOFT_EXTENDED
+// The x87 loads pi and ln 2 with fldpi and fldln2, which compilers emit for
+// these two constants, and which round the x87's inner constant in the
+// caller's rounding mode.  Both nearest values lie above the exact ones, so
+// rounding down or toward zero the x87 gives the value one unit below; in a
+// constant expression the compiler's nearest.  binary80 gives the same.
+constexpr tools::extended loaded_as_the_x87_loads(tools::extended nearest) {
+  if (__builtin_is_constant_evaluated()) return nearest;
+  const int mode = std::fegetround();
+  if (mode != FE_DOWNWARD && mode != FE_TOWARDZERO) return nearest;
+  return tools::binary80::from_fields(false, nearest.biased_exponent(), nearest.significand() - 1);
+}
+#else
+constexpr tools::extended loaded_as_the_x87_loads(tools::extended nearest) { return nearest; }
+#endif
+
 template <>
-struct constant_pi<long double> {
-  static constexpr long double get(const int_<3>&) { return 0x1.921fb54442d1846ap+1L; }
+struct constant_pi<tools::extended> {
+  static constexpr tools::extended get(const int_<3>&) {
+    return loaded_as_the_x87_loads(NELTA_MATH_EXTENDED(0x1.921fb54442d1846ap+1));
+  }
 };
 template <>
-struct constant_euler<long double> {
-  static constexpr long double get(const int_<3>&) { return 0x1.2788cfc6fb618f4ap-1L; }
+struct constant_euler<tools::extended> {
+  static constexpr tools::extended get(const int_<3>&) { return NELTA_MATH_EXTENDED(0x1.2788cfc6fb618f4ap-1); }
 };
 template <>
-struct constant_ln_two<long double> {
-  static constexpr long double get(const int_<3>&) { return 0x1.62e42fefa39ef358p-1L; }
+struct constant_ln_two<tools::extended> {
+  static constexpr tools::extended get(const int_<3>&) {
+    return loaded_as_the_x87_loads(NELTA_MATH_EXTENDED(0x1.62e42fefa39ef358p-1));
+  }
 };
 template <>
-struct constant_half<long double> {
-  static constexpr long double get(const int_<3>&) { return static_cast<long double>(0.5f); }
+struct constant_half<tools::extended> {
+  static constexpr tools::extended get(const int_<3>&) { return static_cast<tools::extended>(0.5f); }
 };
 
 }  // namespace detail

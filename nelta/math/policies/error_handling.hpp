@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "nelta/math/policies/policy.hpp"
+#include "nelta/math/tools/extended.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -69,8 +70,8 @@ inline TargetType raise_rounding_error(const char* /*function*/,
                                        const TargetType& /*t*/,
                                        const rounding_error<report_errno>&) {
   errno = ERANGE;
-  return std::isgreater(val, T(0)) ? std::numeric_limits<TargetType>::max()
-                                   : std::numeric_limits<TargetType>::lowest();
+  return tools::isgreater(val, T(0)) ? std::numeric_limits<TargetType>::max()
+                                     : std::numeric_limits<TargetType>::lowest();
 }
 
 }  // namespace detail
@@ -145,7 +146,7 @@ namespace detail {
 // largest finite R when val lies within half an ulp above it.
 template <class R, class T, class Tag>
 inline bool check_overflow(T val, R* result, const char* function, const Tag& tag) {
-  if (std::isgreater(std::fabs(val), tools::max_value<R>())) {
+  if (tools::isgreater(tools::fabs(val), tools::max_value<R>())) {
     raise_overflow_error<R>(function, nullptr, tag);
     *result = static_cast<R>(val);
     return true;
@@ -167,7 +168,7 @@ inline bool check_underflow(T val, R* result, const char* function, const Tag& t
 // normal R reports even when it rounds up to that normal value.
 template <class R, class T, class Tag>
 inline bool check_denorm(T val, R* result, const char* function, const Tag& tag) {
-  if (std::isless(std::fabs(val), tools::min_value<R>()) && static_cast<R>(val) != 0) {
+  if (tools::isless(tools::fabs(val), tools::min_value<R>()) && static_cast<R>(val) != 0) {
     *result = raise_denorm_error<R>(function, nullptr, static_cast<R>(val), tag);
     return true;
   }
@@ -181,9 +182,9 @@ inline bool check_denorm(T val, R* result, const char* function, const Tag& tag)
 // in their order.
 template <class R, class Policy, class T>
 inline R checked_narrowing_cast(T val, const char* function) {
-  const T magnitude = std::fabs(val);
-  if (std::isgreaterequal(magnitude, tools::min_value<R>()) &&
-      std::islessequal(magnitude, tools::max_value<R>()))
+  const T magnitude = tools::fabs(val);
+  if (tools::isgreaterequal(magnitude, tools::min_value<R>()) &&
+      tools::islessequal(magnitude, tools::max_value<R>()))
     return static_cast<R>(val);
   R result = 0;
   if (detail::check_overflow<R>(val, &result, function,

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/extended.hpp"
 
 namespace nelta {
 namespace math {
@@ -151,7 +152,7 @@ struct evaluation {
 template <class Policy>
 struct evaluation<double, Policy> {
   using type = std::conditional_t<Policy::promote_double_type::value,
-                                  long double, double>;
+                                  tools::extended, double>;
 };
 
 namespace detail {

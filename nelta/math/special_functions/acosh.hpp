@@ -20,6 +20,7 @@
 #include "nelta/math/special_functions/log1p.hpp"
 #include "nelta/math/tools/double_argument.hpp"
 #include "nelta/math/tools/elementary.hpp"
+#include "nelta/math/tools/extended.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -32,8 +33,8 @@ namespace detail {
 // that puts the common one, 1.5 <= x <= 1/re, first; they are disjoint, so
 // the order changes no outcome.
 template <class X, class Policy>
-inline long double acosh_imp(const X x, const Policy& pol) {
-  using T = long double;
+inline tools::extended acosh_imp(const X x, const Policy& pol) {
+  using T = tools::extended;
   // NaN first: the comparison with 1 would raise FE_INVALID on it.
   if ((nelta::math::isnan)(x) || x < 1) {
     const T nan = policies::raise_domain_error<T>(
@@ -45,16 +46,16 @@ inline long double acosh_imp(const X x, const Policy& pol) {
   const T z = x;
   if (x >= X(1.5)) {
     if (x > large) return constants::ln_two<T>() + tools::log(tools::widened(x));
-    return tools::log(std::sqrt((z * z) + (-1)) + z);
+    return tools::log(tools::sqrt((z * z) + (-1)) + z);
   }
   // x >= 1 here, so x + (-1) is not negative in any rounding mode; at x = 1
   // it is an exact zero, which takes the sign - when rounding downward.  The
   // fabs keeps acosh(1) = +0 in every mode and changes nothing else.  Below
   // 1.5, x - 1 is exact in x's own type too, and decides the interval.
-  const T y = std::fabs(z + (-1));
+  const T y = tools::fabs(z + (-1));
   if (x - 1 < re)
-    return std::sqrt(y + y) * ((y / (-12) + 1) + (y * (3 * y)) / 160);
-  return nelta::math::log1p(std::sqrt((y * y) + (y + y)) + y, pol);
+    return tools::sqrt(y + y) * ((y / (-12) + 1) + (y * (3 * y)) / 160);
+  return nelta::math::log1p(tools::sqrt((y * y) + (y + y)) + y, pol);
 }
 
 }  // namespace detail

@@ -26,6 +26,7 @@
 #include "nelta/math/tools/config.hpp"
 #include "nelta/math/tools/double_argument.hpp"
 #include "nelta/math/tools/elementary.hpp"
+#include "nelta/math/tools/extended.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -35,28 +36,28 @@ namespace detail {
 
 // asinh(x) for x >= fre, +infinity included.
 template <class X, class Policy>
-inline long double asinh_positive(const X x, const Policy& pol) {
-  using T = long double;
+inline tools::extended asinh_positive(const X x, const Policy& pol) {
+  using T = tools::extended;
   constexpr X large = tools::floor_to<X>(1 / tools::root_epsilon<T>());
   const T z = x;
   if (x > large) return (tools::log(tools::widened(x)) + constants::ln_two<T>()) + 1 / (z * (4 * z));
   if (x < X(0.5)) return nelta::math::log1p(nelta::math::sqrt1pm1(z * z, pol) + z, pol);
-  return tools::log(std::sqrt((z * z) + 1) + z);
+  return tools::log(tools::sqrt((z * z) + 1) + z);
 }
 
 // x is the argument as the caller has it, the double itself from the
 // exported function, decided against bounds rounded to its type
 // (tools/double_argument.hpp).
 template <class X, class Policy>
-inline long double asinh_imp(const X x, const Policy& pol) {
-  using T = long double;
+inline tools::extended asinh_imp(const X x, const Policy& pol) {
+  using T = tools::extended;
   if ((nelta::math::isnan)(x))
     return policies::raise_domain_error<T>("nelta::math::asinh<%1%>(%1%)",
                                            "asinh requires a finite argument, but got x = %1%.",
                                            x, pol);
   constexpr X fre = tools::ceil_to<X>(tools::forth_root_epsilon<T>());
   constexpr X re = tools::ceil_to<X>(tools::root_epsilon<T>());
-  const X a = std::fabs(x);
+  const X a = tools::fabs(x);
   if (a >= fre) {
     const T positive = asinh_positive(a, pol);
     if (x > 0) return positive;

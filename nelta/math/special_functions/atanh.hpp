@@ -23,6 +23,7 @@
 #include "nelta/math/special_functions/log1p.hpp"
 #include "nelta/math/tools/double_argument.hpp"
 #include "nelta/math/tools/elementary.hpp"
+#include "nelta/math/tools/extended.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -74,8 +75,8 @@ inline atanh_sum_fields one_plus_and_minus(double x) {
 // decided without the x87 unit, and it reaches ln(1 + x) written from its
 // bits.  The value, the evaluation type's, is the same whatever x's type.
 template <class X, class Policy>
-inline long double atanh_imp(const X x, const Policy& pol) {
-  using T = long double;
+inline tools::extended atanh_imp(const X x, const Policy& pol) {
+  using T = tools::extended;
   static const char* const function = "nelta::math::atanh<%1%>(%1%)";
   // NaN first: the comparisons below would raise FE_INVALID on it.
   if ((nelta::math::isnan)(x))
@@ -101,7 +102,7 @@ inline long double atanh_imp(const X x, const Policy& pol) {
                                     policies::raise_overflow_error<T>(function, nullptr, pol));
   constexpr X fre = tools::ceil_to<X>(tools::forth_root_epsilon<T>());
   constexpr X re = tools::ceil_to<X>(tools::root_epsilon<T>());
-  const X a = std::fabs(x);
+  const X a = tools::fabs(x);
   if (a >= fre) {
     if (a < X(0.5)) {
       if (atanh_logs_of_exact_sums<X> && a >= X(0x1p-11)) {

@@ -30,6 +30,7 @@
 
 #include "nelta/math/policies/error_handling.hpp"
 #include "nelta/math/policies/policy.hpp"
+#include "nelta/math/tools/extended.hpp"
 #include "nelta/math/tools/rational.hpp"
 
 namespace nelta {
@@ -62,8 +63,8 @@ inline T cbrt_guess(T m) {
 // once, in every rounding mode.  |x| stays a double, which each step adds in
 // from memory as the x87 widens it.
 template <class Policy>
-long double cbrt_imp(double x, const Policy& pol) {
-  using T = long double;
+tools::extended cbrt_imp(double x, const Policy& pol) {
+  using T = tools::extended;
   // 2^(k/3) for k = -2 .. 2, each the double nearest to it (not the long
   // double nearest).
   static constexpr double correction[] = {
@@ -90,7 +91,7 @@ long double cbrt_imp(double x, const Policy& pol) {
   // taken for a zero and comes back as it is.
   if (x == 0) return x;
   const bool negative = (bits >> 63) != 0;
-  const double z = std::fabs(x);
+  const double z = tools::fabs(x);
 
   // |x| = m 2^e with m in [0.5, 1): the double with |x|'s fraction and the
   // exponent of [0.5, 1), a subnormal's normalised first.
@@ -120,7 +121,7 @@ long double cbrt_imp(double x, const Policy& pol) {
     const T g3 = g * (g * g);
     d = ((g3 + z) + z) / ((g3 + g3) + z);
     g = d * g;
-  } while (std::fabs(1 - d) > tolerance && ++steps < max_steps);
+  } while (tools::fabs(1 - d) > tolerance && ++steps < max_steps);
   return negative ? -g : g;  // the product with -1 or 1, exact
 }
 

@@ -50,6 +50,7 @@
 #include "nelta/math/tools/config.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/exact.hpp"
+#include "nelta/math/tools/extended.hpp"
 #include "nelta/math/tools/rational.hpp"
 
 namespace nelta {
@@ -92,15 +93,15 @@ struct double_pair {
   double hi, lo;
 };
 
-NELTA_MATH_FORCE_INLINE long double value_of(const double_pair& c) {
-  return static_cast<long double>(c.hi) + static_cast<long double>(c.lo);
+NELTA_MATH_FORCE_INLINE tools::extended value_of(const double_pair& c) {
+  return static_cast<tools::extended>(c.hi) + static_cast<tools::extended>(c.lo);
 }
 
 // The evaluators take a coefficient c as c * x and v + c, on its value.
-NELTA_MATH_FORCE_INLINE long double operator*(const double_pair& c, long double x) {
+NELTA_MATH_FORCE_INLINE tools::extended operator*(const double_pair& c, tools::extended x) {
   return value_of(c) * x;
 }
-NELTA_MATH_FORCE_INLINE long double operator+(long double v, const double_pair& c) {
+NELTA_MATH_FORCE_INLINE tools::extended operator+(tools::extended v, const double_pair& c) {
   return v + value_of(c);
 }
 
@@ -111,12 +112,12 @@ struct double_pair_table {
 
 // The table of pairs of a long double table, checked exact at compile time.
 template <std::size_t N>
-constexpr double_pair_table<N> split_into_pairs(const long double (&a)[N]) {
+constexpr double_pair_table<N> split_into_pairs(const tools::extended (&a)[N]) {
   double_pair_table<N> pairs{};
   for (std::size_t i = 0; i < N; ++i) {
     pairs.c[i].hi = static_cast<double>(a[i]);
     pairs.c[i].lo = static_cast<double>(a[i] - pairs.c[i].hi);
-    if (static_cast<long double>(pairs.c[i].hi) + pairs.c[i].lo != a[i]) throw "inexact pair";
+    if (static_cast<tools::extended>(pairs.c[i].hi) + pairs.c[i].lo != a[i]) throw "inexact pair";
   }
   return pairs;
 }
@@ -133,8 +134,8 @@ constexpr double_pair_table<N> split_into_pairs(const long double (&a)[N]) {
 
 // erf(z) = z*(Y + P(z^2)/Q(z^2)) on [1e-10, 0.5), relative error below
 // 1.6e-17 (Fits.Erf in test/fits_test.cpp, as for every table here).
-NELTA_MATH_FORCE_INLINE long double erf53_small(long double z) {
-  using T = long double;
+NELTA_MATH_FORCE_INLINE tools::extended erf53_small(tools::extended z) {
+  using T = tools::extended;
   constexpr T Y = 1.044948577880859375f;
   static constexpr T P[] = {
       NELTA_MATH_BIG_CONSTANT(T,  0.0834305892146531832907),
@@ -152,7 +153,7 @@ NELTA_MATH_FORCE_INLINE long double erf53_small(long double z) {
   };
   static auto p = split_into_pairs(P);
   static auto q = split_into_pairs(Q);
-  const long double s = z * z;
+  const tools::extended s = z * z;
   return (tools::evaluate_polynomial(p.c, s) / tools::evaluate_polynomial(q.c, s) + Y) * z;
 }
 
@@ -161,8 +162,8 @@ NELTA_MATH_FORCE_INLINE long double erf53_small(long double z) {
 // [0.5, 1.5), t = z - 0.5.  Y + P/Q is within 1.3e-16 relative of
 // erfc(z)*z*e^(z^2): the weakest fit of the 53-bit tables, about half an ulp
 // of a double on its own.
-NELTA_MATH_FORCE_INLINE long double erfc53_fit_half(long double z) {
-  using T = long double;
+NELTA_MATH_FORCE_INLINE tools::extended erfc53_fit_half(tools::extended z) {
+  using T = tools::extended;
   constexpr T Y = 0.405935764312744140625f;
   static constexpr T P[] = {
       NELTA_MATH_BIG_CONSTANT(T, -0.098090592216281240205),
@@ -183,13 +184,13 @@ NELTA_MATH_FORCE_INLINE long double erfc53_fit_half(long double z) {
   };
   static auto p = split_into_pairs(P);
   static auto q = split_into_pairs(Q);
-  const long double t = z - 0.5L;
+  const tools::extended t = z - NELTA_MATH_EXTENDED(0.5);
   return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
 
 // [1.5, 2.5), t = z - 1.5; relative error below 3e-17.
-NELTA_MATH_FORCE_INLINE long double erfc53_fit_one_and_half(long double z) {
-  using T = long double;
+NELTA_MATH_FORCE_INLINE tools::extended erfc53_fit_one_and_half(tools::extended z) {
+  using T = tools::extended;
   constexpr T Y = 0.50672817230224609375f;
   static constexpr T P[] = {
       NELTA_MATH_BIG_CONSTANT(T, -0.0243500476207698441272),
@@ -209,13 +210,13 @@ NELTA_MATH_FORCE_INLINE long double erfc53_fit_one_and_half(long double z) {
   };
   static auto p = split_into_pairs(P);
   static auto q = split_into_pairs(Q);
-  const long double t = z - 1.5L;
+  const tools::extended t = z - NELTA_MATH_EXTENDED(1.5);
   return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
 
 // [2.5, 4.5), centred: t = z - 3.5; relative error below 3e-17.
-NELTA_MATH_FORCE_INLINE long double erfc53_fit_three_and_half(long double z) {
-  using T = long double;
+NELTA_MATH_FORCE_INLINE tools::extended erfc53_fit_three_and_half(tools::extended z) {
+  using T = tools::extended;
   constexpr T Y = 0.5405750274658203125f;
   static constexpr T P[] = {
       NELTA_MATH_BIG_CONSTANT(T, 0.00295276716530971662634),
@@ -235,13 +236,13 @@ NELTA_MATH_FORCE_INLINE long double erfc53_fit_three_and_half(long double z) {
   };
   static auto p = split_into_pairs(P);
   static auto q = split_into_pairs(Q);
-  const long double t = z - 3.5L;
+  const tools::extended t = z - NELTA_MATH_EXTENDED(3.5);
   return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
 
 // [4.5, 28), asymptotic: t = 1/z; relative error below 5.5e-17.
-NELTA_MATH_FORCE_INLINE long double erfc53_fit_asymptotic(long double z) {
-  using T = long double;
+NELTA_MATH_FORCE_INLINE tools::extended erfc53_fit_asymptotic(tools::extended z) {
+  using T = tools::extended;
   constexpr T Y = 0.5579090118408203125f;
   static constexpr T P[] = {
       NELTA_MATH_BIG_CONSTANT(T,  0.00628057170626964891937),
@@ -263,7 +264,7 @@ NELTA_MATH_FORCE_INLINE long double erfc53_fit_asymptotic(long double z) {
   };
   static auto p = split_into_pairs(P);
   static auto q = split_into_pairs(Q);
-  const long double t = 1 / z;
+  const tools::extended t = 1 / z;
   return tools::evaluate_polynomial(p.c, t) / tools::evaluate_polynomial(q.c, t) + Y;
 }
 
@@ -302,7 +303,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
     } else {
       result = erf53_small(z);
     }
-  } else if (z < (complement ? T(28) : T(5.80000019073486328125L))) {
+  } else if (z < (complement ? T(28) : T(NELTA_MATH_EXTENDED(5.80000019073486328125)))) {
     complement = !complement;
     if (z < T(1.5)) {
       result = erfc53_fit_half(z);
@@ -355,25 +356,25 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<53>& tag) {
 // call.
 class minus_square_remainder_exp {
  public:
-  NELTA_MATH_FORCE_INLINE explicit minus_square_remainder_exp(long double err)
+  NELTA_MATH_FORCE_INLINE explicit minus_square_remainder_exp(tools::extended err)
 #ifdef NELTA_PLATFORM_ELEMENTARY
       : err_(err) {
   }
-  NELTA_MATH_FORCE_INLINE long double value() const { return tools::exp(-err_); }
+  NELTA_MATH_FORCE_INLINE tools::extended value() const { return tools::exp(-err_); }
   NELTA_MATH_FORCE_INLINE bool square_rounded_up() const { return err_ < 0; }
 #else
   {
     // above = 1 for d > 0: the spacing is 2^-63 there, twice that below 1.
     // The sign of d is that of chance, so it selects by arithmetic, not by
     // a branch.
-    const std::int64_t n = static_cast<std::int64_t>(static_cast<double>(err * -0x1p104L));
+    const std::int64_t n = static_cast<std::int64_t>(static_cast<double>(err * -NELTA_MATH_EXTENDED(0x1p104)));
     const int above = n > 0;
     square_rounded_up_ = above;
     units_ = static_cast<std::int64_t>(
         static_cast<std::uint64_t>((n + (std::int64_t(1) << (39 + above))) >> (40 + above)) << above);
   }
-  NELTA_MATH_FORCE_INLINE long double value() const {
-    return 1.0L + static_cast<long double>(static_cast<double>(units_) * 0x1p-64);
+  NELTA_MATH_FORCE_INLINE tools::extended value() const {
+    return NELTA_MATH_EXTENDED(1.0) + static_cast<tools::extended>(static_cast<double>(units_) * 0x1p-64);
   }
   // Whether sq lies above z^2: err < 0, that is n > 0.
   NELTA_MATH_FORCE_INLINE bool square_rounded_up() const { return square_rounded_up_; }
@@ -381,7 +382,7 @@ class minus_square_remainder_exp {
 
  private:
 #ifdef NELTA_PLATFORM_ELEMENTARY
-  long double err_;
+  tools::extended err_;
 #else
   std::int64_t units_;  // k
   bool square_rounded_up_;
@@ -404,10 +405,10 @@ class minus_square_remainder_exp {
 class minus_rounded_square_exp {
  public:
 #ifdef NELTA_PLATFORM_ELEMENTARY
-  NELTA_MATH_FORCE_INLINE minus_rounded_square_exp(std::uint64_t, long double sq) : sq_(sq) {}
-  NELTA_MATH_FORCE_INLINE long double value(bool) const { return tools::exp(-sq_); }
+  NELTA_MATH_FORCE_INLINE minus_rounded_square_exp(std::uint64_t, tools::extended sq) : sq_(sq) {}
+  NELTA_MATH_FORCE_INLINE tools::extended value(bool) const { return tools::exp(-sq_); }
 #else
-  NELTA_MATH_FORCE_INLINE minus_rounded_square_exp(std::uint64_t magnitude, long double) {
+  NELTA_MATH_FORCE_INLINE minus_rounded_square_exp(std::uint64_t magnitude, tools::extended) {
     using u128 = unsigned __int128;
     const std::uint64_t m = (magnitude & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
     const u128 square = static_cast<u128>(m) * m;
@@ -420,8 +421,8 @@ class minus_rounded_square_exp {
     nearest_up_ = rest > half || (rest == half && (significand_ & 1) != 0);
   }
   // x87_rounded_up: whether the x87's sq lies above z^2.
-  NELTA_MATH_FORCE_INLINE long double value(bool x87_rounded_up) const {
-    long double e = of_neighbour(nearest_up_);
+  NELTA_MATH_FORCE_INLINE tools::extended value(bool x87_rounded_up) const {
+    tools::extended e = of_neighbour(nearest_up_);
     if (NELTA_MATH_UNLIKELY(x87_rounded_up != nearest_up_)) e = of_neighbour(x87_rounded_up);
     return e;
   }
@@ -431,14 +432,14 @@ class minus_rounded_square_exp {
   // 2^106 (2^106 - (2^53 - 1)^2 = 2^54 - 1, and the square nearest 2^105
   // from below, floor(2^52.5)^2, is 2^52.7 away from it), so the leading 64
   // bits are never all ones.
-  NELTA_MATH_FORCE_INLINE long double of_neighbour(bool above) const {
+  NELTA_MATH_FORCE_INLINE tools::extended of_neighbour(bool above) const {
     return tools::exp_of_fields(true, exponent_, significand_ + above);
   }
 #endif
 
  private:
 #ifdef NELTA_PLATFORM_ELEMENTARY
-  long double sq_;
+  tools::extended sq_;
 #else
   std::uint64_t significand_;  // z^2's leading 64 bits
   int exponent_;               // of its leading bit
@@ -474,8 +475,8 @@ inline constexpr std::uint64_t bits_of_double(double x) { return __builtin_bit_c
 //   2^(2e-106).  So err = z^2 - sq exactly, whatever the rounding of sq, and
 //   e^-err is rounded directly (minus_square_remainder_exp).
 template <class Policy>
-NELTA_MATH_FORCE_INLINE long double erf_of_double(double x, bool complement, const Policy& pol) {
-  using T = long double;
+NELTA_MATH_FORCE_INLINE tools::extended erf_of_double(double x, bool complement, const Policy& pol) {
+  using T = tools::extended;
   constexpr std::uint64_t sign_bit = std::uint64_t(1) << 63;
   const std::uint64_t bits = bits_of_double(x);
   const std::uint64_t magnitude = bits & ~sign_bit;
@@ -510,7 +511,7 @@ NELTA_MATH_FORCE_INLINE long double erf_of_double(double x, bool complement, con
     // from x after it, where a long double would wait in memory as 80 bits.
     if (magnitude < bits_of_double(1.5)) {
       const T fit = erfc53_fit_half(z);
-      result = fit * (tools::exp(z * -z) / std::fabs(T(x)));
+      result = fit * (tools::exp(z * -z) / tools::fabs(T(x)));
     } else {
       const T head = __builtin_bit_cast(double, magnitude & ~std::uint64_t(0x7ffffff));
       const T tail = z - head;
@@ -525,7 +526,7 @@ NELTA_MATH_FORCE_INLINE long double erf_of_double(double x, bool complement, con
       else
         fit = erfc53_fit_asymptotic(z);
       result = fit * ((exp_minus_sq.value(exp_minus_err.square_rounded_up()) * exp_minus_err.value()) /
-                      std::fabs(T(x)));
+                      tools::fabs(T(x)));
     }
   } else {
     result = 0;
@@ -590,7 +591,7 @@ T erf_imp(T z, bool complement, const Policy& pol, const int_<64>& tag) {
       const T s = z * z;
       result = (tools::evaluate_polynomial(P, s) / tools::evaluate_polynomial(Q, s) + Y) * z;
     }
-  } else if (z < (complement ? T(110) : T(6.400000095367431640625L))) {
+  } else if (z < (complement ? T(110) : T(NELTA_MATH_EXTENDED(6.400000095367431640625)))) {
     // erfc(110) is below 2^-17400, zero even as a subnormal long double.  erf
     // is taken as 1 from the single-precision value nearest 6.4, where erfc
     // is 1.4e-19, under three ulps of a long double just below 1.
@@ -761,7 +762,7 @@ using erf_precision = int_<std::numeric_limits<T>::digits>;
 // double evaluated in long double, erf_of_double, which gives the same bits.
 template <class V, class T, class Tag>
 NELTA_MATH_FORCE_INLINE V erf_evaluate(T z, bool complement, const Tag& tag) {
-  if constexpr (std::is_same<T, double>::value && std::is_same<V, long double>::value &&
+  if constexpr (std::is_same<T, double>::value && std::is_same<V, tools::extended>::value &&
                 Tag::value == 53)
     return erf_of_double(z, complement, policies::inner_policy());
   else

@@ -26,6 +26,7 @@
 #include "nelta/math/tools/config.hpp"
 #include "nelta/math/tools/double_argument.hpp"
 #include "nelta/math/tools/elementary.hpp"
+#include "nelta/math/tools/extended.hpp"
 #include "nelta/math/tools/precision.hpp"
 #include "nelta/math/tools/rational.hpp"
 
@@ -69,8 +70,8 @@ const typename expm1_initializer<T, Policy, Tag>::init
 // going through the x87 unit on its way to the call.
 template <class T, class X, class Policy>
 inline bool expm1_outside_rational(X x, T* result, const Policy& pol) {
-  const X a = std::fabs(x);
-  if (std::isgreater(a, X(0.5))) {
+  const X a = tools::fabs(x);
+  if (tools::isgreater(a, X(0.5))) {
     if (a < X(tools::log_max_value<T>()))
       *result = tools::exp(tools::widened(x)) + (-1);
     else if (x > 0)
@@ -81,7 +82,7 @@ inline bool expm1_outside_rational(X x, T* result, const Policy& pol) {
       *result = -1;
     return true;
   }
-  if (std::isless(a, X(tools::epsilon<T>()))) {
+  if (tools::isless(a, X(tools::epsilon<T>()))) {
     *result = x;  // keeps the sign of a zero
     return true;
   }
@@ -101,8 +102,8 @@ inline T expm1_rational(T x, float Y, const T (&n)[N], const T (&d)[N]) {
 // (the double itself from the exported function).  Each coefficient is a
 // double constant widened to long double, hence the double literals.
 template <class X, class Policy>
-long double expm1_imp(X x, const int_<53>&, const Policy& pol) {
-  using T = long double;
+tools::extended expm1_imp(X x, const int_<53>&, const Policy& pol) {
+  using T = tools::extended;
   T result;
   if (expm1_outside_rational(x, &result, pol)) return result;
 

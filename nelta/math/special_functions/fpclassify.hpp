@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "nelta/math/special_functions/detail/fp_traits.hpp"
+#include "nelta/math/tools/extended.hpp"
 
 namespace nelta {
 namespace math {
@@ -15,7 +16,7 @@ namespace detail {
 
 template <class T>
 inline int fpclassify_imp(T x, const native_tag&) {
-  return std::fpclassify(x);
+  return tools::fpclassify(x);
 }
 
 // A NaN is the one value that compares unordered with itself.
@@ -26,22 +27,22 @@ inline bool isnan_impl(T x, const native_tag&) {
 
 template <class T>
 inline bool isinf_impl(T x, const native_tag&) {
-  return std::fabs(x) == std::numeric_limits<T>::infinity();
+  return tools::fabs(x) == std::numeric_limits<T>::infinity();
 }
 
 // Quiet comparisons (ucomisd, fucomip): false for NaN without raising
 // FE_INVALID, as an ordered comparison of a quiet NaN would.
 template <class T>
 inline bool isfinite_impl(T x, const native_tag&) {
-  return std::islessequal(std::fabs(x), std::numeric_limits<T>::max());
+  return tools::islessequal(tools::fabs(x), std::numeric_limits<T>::max());
 }
 
 // False for both zeros and for subnormals, as well as for NaN and infinities.
 template <class T>
 inline bool isnormal_impl(T x, const native_tag&) {
-  const T magnitude = std::fabs(x);
-  return std::isgreaterequal(magnitude, std::numeric_limits<T>::min()) &&
-         std::islessequal(magnitude, std::numeric_limits<T>::max());
+  const T magnitude = tools::fabs(x);
+  return tools::isgreaterequal(magnitude, std::numeric_limits<T>::min()) &&
+         tools::islessequal(magnitude, std::numeric_limits<T>::max());
 }
 
 }  // namespace detail

@@ -32,6 +32,7 @@
 #include "nelta/math/tools/config.hpp"
 #include "nelta/math/tools/elementary.hpp"
 #include "nelta/math/tools/exact.hpp"
+#include "nelta/math/tools/extended.hpp"
 #include "nelta/math/tools/precision.hpp"
 
 namespace nelta {
@@ -105,12 +106,15 @@ T gamma_reflection(T z, const Policy& pol, const Lanczos& l) {
   static const char* const function = "nelta::math::tgamma<%1%>(%1%)";
   T r = gamma_imp(T(-z), pol, l) * sinpx(z);
   // -pi/r would overflow.
-  if (std::fabs(r) < 1 && std::fabs(r) * tools::max_value<T>() < constants::pi<T>())
+  if (tools::fabs(r) < 1 && tools::fabs(r) * tools::max_value<T>() < constants::pi<T>())
     return -nelta::math::sign(r) *
            policies::with_exception(
                FE_OVERFLOW, policies::raise_overflow_error<T>(
                                 function, "Result of tgamma is too large to represent.", pol));
-  r = -constants::pi<T>() / r;
+  // -pi is one constant, folded when compiled: the nearest value, negated,
+  // in every rounding mode (pi alone is loaded as the x87 loads it).
+  constexpr T minus_pi = -constants::pi<T>();
+  r = minus_pi / r;
   if (r == 0)
     return policies::with_exception(
         FE_UNDERFLOW, policies::raise_underflow_error<T>(
@@ -193,8 +197,8 @@ inline bool is_whole(double z) { return static_cast<double>(static_cast<long lon
 
 // The least double not below root_epsilon.
 constexpr double root_epsilon_double = 0x1.6a09e667f3bcdp-32;
-static_assert(root_epsilon_double >= tools::root_epsilon<long double>() &&
-                  root_epsilon_double - 0x1p-84 < tools::root_epsilon<long double>(),
+static_assert(root_epsilon_double >= tools::root_epsilon<tools::extended>() &&
+                  root_epsilon_double - 0x1p-84 < tools::root_epsilon<tools::extended>(),
               "the next double down lies below root_epsilon");
 
 // Gamma of a double argument, widened.  Most arguments take the Lanczos branch
@@ -202,12 +206,12 @@ static_assert(root_epsilon_double >= tools::root_epsilon<long double>() &&
 // on.  That is decided on the double, whose widening is exact, and that
 // branch runs inline; every other argument goes to gamma_imp.
 template <class Policy, class Lanczos>
-NELTA_MATH_FORCE_INLINE long double gamma_of_double(double z, const Policy& pol, const Lanczos& l) {
+NELTA_MATH_FORCE_INLINE tools::extended gamma_of_double(double z, const Policy& pol, const Lanczos& l) {
   // Quiet comparisons: a NaN goes on to gamma_imp without raising FE_INVALID.
-  if (std::isgreaterequal(z, root_epsilon_double) && std::isless(z, lanczos_unsplit_below<double>) &&
+  if (tools::isgreaterequal(z, root_epsilon_double) && tools::isless(z, lanczos_unsplit_below<double>) &&
       !(z < 170 && is_whole(z)))
-    return lanczos_gamma<long double, Lanczos>(1, z);
-  return gamma_imp(static_cast<long double>(z), pol, l);
+    return lanczos_gamma<tools::extended, Lanczos>(1, z);
+  return gamma_imp(static_cast<tools::extended>(z), pol, l);
 }
 
 // ln pi for the reflection: tools::log of pi<long double>(), the long double
@@ -221,7 +225,7 @@ inline T log_pi() {
 #ifdef NELTA_PLATFORM_ELEMENTARY
   return tools::log(constants::pi<T>());
 #else
-  return 0x1.250d048e7a1bd0bep+0L;
+  return NELTA_MATH_EXTENDED(0x1.250d048e7a1bd0bep+0);
 #endif
 }
 
@@ -264,10 +268,10 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
           FE_DIVBYZERO,
           policies::raise_pole_error<T>(function, "Evaluation of lgamma at %1%.", z, pol));
     // 1/z overflows below 1/max_value; there -ln|z| is the whole answer.
-    if (std::fabs(z) < reciprocal_overflows_below<T>)
-      result = -tools::log(std::fabs(z));
+    if (tools::fabs(z) < reciprocal_overflows_below<T>)
+      result = -tools::log(tools::fabs(z));
     else
-      result = tools::log(std::fabs(1 / z - constants::euler<T>()));
+      result = tools::log(tools::fabs(1 / z - constants::euler<T>()));
     if (z < 0) s = -1;
   } else if (z < 15) {
     result = lgamma_small_imp<T>(z, T(z - 1), T(z - 2), int_<64>(), pol, l);
@@ -291,18 +295,18 @@ T lgamma_imp(T z, const Policy& pol, const Lanczos& l, int* sign = nullptr) {
 // branch with nothing before it, decided on the double, inline.  Every other
 // argument goes to lgamma_imp.
 template <class Policy, class Lanczos>
-NELTA_MATH_FORCE_INLINE long double lgamma_of(double z, const Policy& pol, const Lanczos& l,
-                                              int* sign) {
-  if (std::isgreaterequal(z, 15.0) && std::isless(z, 100.0) && !is_whole(z)) {  // quiet, as above
+NELTA_MATH_FORCE_INLINE tools::extended lgamma_of(double z, const Policy& pol, const Lanczos& l,
+                                                  int* sign) {
+  if (tools::isgreaterequal(z, 15.0) && tools::isless(z, 100.0) && !is_whole(z)) {  // quiet, as above
     if (sign) *sign = 1;
-    return tools::log(lanczos_gamma<long double, Lanczos>(1, z));
+    return tools::log(lanczos_gamma<tools::extended, Lanczos>(1, z));
   }
-  return lgamma_imp(static_cast<long double>(z), pol, l, sign);
+  return lgamma_imp(static_cast<tools::extended>(z), pol, l, sign);
 }
 
 // A long double argument, from the load-time warm-up: lgamma_imp itself.
 template <class Policy, class Lanczos>
-inline long double lgamma_of(long double z, const Policy& pol, const Lanczos& l, int* sign) {
+inline tools::extended lgamma_of(tools::extended z, const Policy& pol, const Lanczos& l, int* sign) {
   return lgamma_imp(z, pol, l, sign);
 }
 
@@ -314,8 +318,8 @@ struct lgamma_initializer;
 template <class T, class Policy>
 inline T tgamma(T z, const Policy&, const true_&) {
   static_assert(std::is_same<T, double>::value &&
-                    std::is_same<typename policies::evaluation<T, Policy>::type, long double>::value,
-                "the double argument is widened to long double");
+                    std::is_same<typename policies::evaluation<T, Policy>::type, tools::extended>::value,
+                "the double argument is widened to the evaluation type");
   return policies::checked_narrowing_cast<T, policies::inner_policy>(
       gamma_of_double(z, policies::inner_policy(), lanczos::lanczos17m64()),
       "nelta::math::tgamma<%1%>(%1%)");
@@ -331,7 +335,7 @@ inline T tgamma(T z, Policy pol) {
 template <class T, class Policy>
 inline T lgamma(T z, int* sign, const Policy&) {
   using value_type = typename policies::evaluation<T, Policy>::type;
-  static_assert(std::is_same<value_type, long double>::value, "evaluated in long double");
+  static_assert(std::is_same<value_type, tools::extended>::value, "evaluated in the evaluation type");
   detail::lgamma_initializer<value_type, policies::inner_policy>::force_instantiate();
   return policies::checked_narrowing_cast<T, policies::inner_policy>(
       detail::lgamma_of(z, policies::inner_policy(), lanczos::lanczos17m64(), sign),

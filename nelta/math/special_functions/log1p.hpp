@@ -10,6 +10,7 @@
 #include "nelta/math/policies/error_handling.hpp"
 #include "nelta/math/tools/config.hpp"
 #include "nelta/math/tools/elementary.hpp"
+#include "nelta/math/tools/extended.hpp"
 
 namespace nelta {
 namespace math {
@@ -20,7 +21,7 @@ namespace detail {
 template <class T, class Policy>
 inline T log1p_checked(T x, const Policy& pol) {
   constexpr const char* function = "log1p<%1%>(%1%)";
-  if (NELTA_MATH_UNLIKELY(std::islessequal(x, T(-1)))) {
+  if (NELTA_MATH_UNLIKELY(tools::islessequal(x, T(-1)))) {
     if (x < -1)
       return policies::with_exception(
           FE_INVALID, policies::raise_domain_error<T>(
@@ -40,7 +41,7 @@ inline double log1p(double x, const Policy& pol) {
 }
 
 template <class Policy>
-inline long double log1p(long double x, const Policy& pol) {
+inline tools::extended log1p(tools::extended x, const Policy& pol) {
   return detail::log1p_checked(x, pol);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "nelta/math/special_functions/detail/fp_traits.hpp"
+#include "nelta/math/tools/extended.hpp"
 
 namespace nelta {
 namespace math {
@@ -14,7 +15,7 @@ namespace detail {
 
 template <class T>
 inline int signbit_impl(T x, const native_tag&) {
-  return std::signbit(x) ? 1 : 0;
+  return tools::signbit(x) ? 1 : 0;
 }
 
 // Flips the sign bit of the whole pattern, so a NaN keeps its payload.
@@ -47,7 +48,7 @@ inline T changesign(const T& x) {
 // hardware, two logical operations and no branch on unpredictable signs.
 template <class T, class U>
 inline T copysign(const T& x, const U& y) {
-  return std::copysign(x, static_cast<T>(y));
+  return tools::copysign(x, static_cast<T>(y));
 }
 
 // 0 for either zero, else -1 or +1 by the sign bit (NaNs included).

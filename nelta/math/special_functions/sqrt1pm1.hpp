@@ -12,13 +12,14 @@
 
 #include "nelta/math/special_functions/expm1.hpp"
 #include "nelta/math/special_functions/log1p.hpp"
+#include "nelta/math/tools/extended.hpp"
 
 namespace nelta {
 namespace math {
 
 template <class T, class Policy>
 inline T sqrt1pm1(const T& x, const Policy& pol) {
-  if (std::fabs(x) > 0.75L) return std::sqrt(1 + x) - 1;
+  if (tools::fabs(x) > NELTA_MATH_EXTENDED(0.75)) return tools::sqrt(1 + x) - 1;
   return nelta::math::expm1(nelta::math::log1p(x, pol) / 2, pol);
 }
 

@@ -15,6 +15,7 @@
 #include "nelta/math/special_functions/fpclassify.hpp"
 #include "nelta/math/tools/config.hpp"
 #include "nelta/math/tools/exact.hpp"
+#include "nelta/math/tools/extended.hpp"
 
 namespace nelta {
 namespace math {
@@ -26,7 +27,7 @@ namespace detail {
 // no flag); the rest are whole already, or not finite and reported.
 template <class T, class Policy, class Whole = tools::whole_by_conversion>
 inline T trunc(const T& x, const Policy& pol, const false_&, Whole = Whole()) {
-  if (std::isless(std::fabs(x), tools::whole_from<T>))
+  if (tools::isless(tools::fabs(x), tools::whole_from<T>))
     return Whole::trunc(x);  // x >= 0 ? floor(x) : ceil(x), without the branch
   if (!nelta::math::isfinite(x))
     return policies::raise_rounding_error<T, T>("nelta::math::trunc<%1%>(%1%)", nullptr, x, x,

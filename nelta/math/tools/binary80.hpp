@@ -9,8 +9,9 @@
 // operation gives the x87's result at 64-bit precision, bit for bit:
 //
 // - +, -, *, / and sqrt are correctly rounded in the caller's rounding mode
-//   (read with fegetround on every operation, as the x87 reads its control
-//   word), with gradual underflow and the x87's overflow to infinity or to
+//   (read with fegetround on every inexact operation, as the x87 reads its
+//   control word; to nearest in a constant expression, as a compiler folds
+//   one), with gradual underflow and the x87's overflow to infinity or to
 //   the largest finite value;
 // - a NaN operand gives that NaN made quiet; of two NaNs the one with the
 //   larger significand wins, the quiet bit included (of equal ones, the
@@ -19,7 +20,9 @@
 //   x87's default NaN, negative with only the quiet bit set;
 // - conversions from double and from the integer types are exact; the
 //   conversion to double is the x87's store: one rounding to 53 bits in the
-//   double's exponent range, a NaN keeping the top of its payload;
+//   double's exponent range, a NaN keeping the top of its payload, and the
+//   store's overflow and underflow flags raised (no operation raises a flag
+//   otherwise);
 // - floor, trunc, frexp and ldexp work on the fields, exactly.
 //
 // Only canonical encodings are produced, and only they are expected: no
@@ -29,7 +32,7 @@
 
 #include <cfenv>
 #include <cstdint>
-#include <cstring>
+#include <limits>
 
 namespace nelta {
 namespace math {
@@ -38,18 +41,18 @@ namespace tools {
 class binary80 {
  public:
   constexpr binary80() : significand_(0), sign_exponent_(0) {}
-  binary80(double x) { *this = from_double(x); }  // NOLINT: exact, as the x87's load
-  binary80(int n) : binary80(static_cast<long long>(n)) {}
-  binary80(long n) : binary80(static_cast<long long>(n)) {}
-  binary80(long long n) {
+  constexpr binary80(double x) : binary80(from_double(x)) {}  // NOLINT: exact, as the x87's load
+  constexpr binary80(int n) : binary80(static_cast<long long>(n)) {}
+  constexpr binary80(long n) : binary80(static_cast<long long>(n)) {}
+  constexpr binary80(long long n) : binary80() {
     const bool negative = n < 0;
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     *this = from_integer(negative, magnitude);
   }
-  binary80(unsigned n) : binary80(static_cast<unsigned long long>(n)) {}
-  binary80(unsigned long n) : binary80(static_cast<unsigned long long>(n)) {}
-  binary80(unsigned long long n) { *this = from_integer(false, n); }
+  constexpr binary80(unsigned n) : binary80(static_cast<unsigned long long>(n)) {}
+  constexpr binary80(unsigned long n) : binary80(static_cast<unsigned long long>(n)) {}
+  constexpr binary80(unsigned long long n) : binary80(from_integer(false, n)) {}
 
   static constexpr binary80 from_fields(bool negative, unsigned biased_exponent,
                                         std::uint64_t significand) {
@@ -67,42 +70,42 @@ class binary80 {
   }
   constexpr bool is_zero() const { return biased_exponent() == 0 && significand_ == 0; }
 
-  explicit operator double() const;
+  explicit constexpr operator double() const;
 
-  friend binary80 operator+(const binary80& a, const binary80& b) { return add(a, b, false); }
-  friend binary80 operator-(const binary80& a, const binary80& b) { return add(a, b, true); }
-  friend binary80 operator*(const binary80& a, const binary80& b);
-  friend binary80 operator/(const binary80& a, const binary80& b);
-  friend binary80 operator-(const binary80& a) {
+  friend constexpr binary80 operator+(const binary80& a, const binary80& b) { return add(a, b, false); }
+  friend constexpr binary80 operator-(const binary80& a, const binary80& b) { return add(a, b, true); }
+  friend constexpr binary80 operator*(const binary80& a, const binary80& b);
+  friend constexpr binary80 operator/(const binary80& a, const binary80& b);
+  friend constexpr binary80 operator-(const binary80& a) {
     return binary80(a.significand_, static_cast<std::uint16_t>(a.sign_exponent_ ^ 0x8000u));
   }
-  friend binary80 operator+(const binary80& a) { return a; }
-  binary80& operator+=(const binary80& b) { return *this = *this + b; }
-  binary80& operator-=(const binary80& b) { return *this = *this - b; }
-  binary80& operator*=(const binary80& b) { return *this = *this * b; }
-  binary80& operator/=(const binary80& b) { return *this = *this / b; }
+  friend constexpr binary80 operator+(const binary80& a) { return a; }
+  constexpr binary80& operator+=(const binary80& b) { return *this = *this + b; }
+  constexpr binary80& operator-=(const binary80& b) { return *this = *this - b; }
+  constexpr binary80& operator*=(const binary80& b) { return *this = *this * b; }
+  constexpr binary80& operator/=(const binary80& b) { return *this = *this / b; }
 
-  friend bool operator==(const binary80& a, const binary80& b) { return compare(a, b) == 0; }
-  friend bool operator!=(const binary80& a, const binary80& b) { return compare(a, b) != 0; }
-  friend bool operator<(const binary80& a, const binary80& b) { return compare(a, b) == -1; }
-  friend bool operator>(const binary80& a, const binary80& b) { return compare(a, b) == 1; }
-  friend bool operator<=(const binary80& a, const binary80& b) {
+  friend constexpr bool operator==(const binary80& a, const binary80& b) { return compare(a, b) == 0; }
+  friend constexpr bool operator!=(const binary80& a, const binary80& b) { return compare(a, b) != 0; }
+  friend constexpr bool operator<(const binary80& a, const binary80& b) { return compare(a, b) == -1; }
+  friend constexpr bool operator>(const binary80& a, const binary80& b) { return compare(a, b) == 1; }
+  friend constexpr bool operator<=(const binary80& a, const binary80& b) {
     const int c = compare(a, b);
     return c == -1 || c == 0;
   }
-  friend bool operator>=(const binary80& a, const binary80& b) {
+  friend constexpr bool operator>=(const binary80& a, const binary80& b) {
     const int c = compare(a, b);
     return c == 1 || c == 0;
   }
 
   friend binary80 sqrt(const binary80& x);
-  friend binary80 fabs(const binary80& x) {
+  friend constexpr binary80 fabs(const binary80& x) {
     return binary80(x.significand_, static_cast<std::uint16_t>(x.sign_exponent_ & 0x7FFFu));
   }
-  friend binary80 floor(const binary80& x) { return to_whole(x, true); }
-  friend binary80 trunc(const binary80& x) { return to_whole(x, false); }
-  friend binary80 frexp(const binary80& x, int* exponent);
-  friend binary80 ldexp(const binary80& x, int exponent);
+  friend constexpr binary80 floor(const binary80& x) { return to_whole(x, true); }
+  friend constexpr binary80 trunc(const binary80& x) { return to_whole(x, false); }
+  friend constexpr binary80 frexp(const binary80& x, int* exponent);
+  friend constexpr binary80 ldexp(const binary80& x, int exponent);
 
   static constexpr unsigned bias = 16383;
   static constexpr unsigned max_biased = 0x7FFF;
@@ -119,24 +122,24 @@ class binary80 {
     int e;
     std::uint64_t m;
   };
-  static unpacked unpack(const binary80& x);
+  static constexpr unpacked unpack(const binary80& x);
 
-  static binary80 from_double(double x);
-  static binary80 from_integer(bool negative, std::uint64_t magnitude);
-  static binary80 default_nan() { return from_fields(true, max_biased, 0xC000000000000000u); }
-  static binary80 quieted(const binary80& x) {
+  static constexpr binary80 from_double(double x);
+  static constexpr binary80 from_integer(bool negative, std::uint64_t magnitude);
+  static constexpr binary80 default_nan() { return from_fields(true, max_biased, 0xC000000000000000u); }
+  static constexpr binary80 quieted(const binary80& x) {
     return binary80(x.significand_ | 0x4000000000000000u, x.sign_exponent_);
   }
-  static binary80 nan_of(const binary80& a, const binary80& b);
-  static binary80 signed_zero(bool negative) { return from_fields(negative, 0, 0); }
-  static binary80 infinity(bool negative) {
+  static constexpr binary80 nan_of(const binary80& a, const binary80& b);
+  static constexpr binary80 signed_zero(bool negative) { return from_fields(negative, 0, 0); }
+  static constexpr binary80 infinity(bool negative) {
     return from_fields(negative, max_biased, 0x8000000000000000u);
   }
-  static binary80 round(bool negative, int e, u128 r, bool sticky);
-  static binary80 add(const binary80& a, const binary80& b, bool subtract);
-  static binary80 to_whole(const binary80& x, bool toward_minus_infinity);
+  static constexpr binary80 round(bool negative, int e, u128 r, bool sticky);
+  static constexpr binary80 add(const binary80& a, const binary80& b, bool subtract);
+  static constexpr binary80 to_whole(const binary80& x, bool toward_minus_infinity);
   // -1, 0, 1 for a < b, a == b, a > b; 2 when unordered.
-  static int compare(const binary80& a, const binary80& b);
+  static constexpr int compare(const binary80& a, const binary80& b);
 
   std::uint64_t significand_;
   std::uint16_t sign_exponent_;
@@ -144,18 +147,31 @@ class binary80 {
 
 namespace binary80_detail {
 
-inline int bit_length(unsigned __int128 r) {
+constexpr int bit_length(unsigned __int128 r) {
   const std::uint64_t high = static_cast<std::uint64_t>(r >> 64);
   if (high != 0) return 128 - __builtin_clzll(high);
   const std::uint64_t low = static_cast<std::uint64_t>(r);
   return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
 
+// The caller's rounding mode, as the x87 reads it from its control word on
+// every operation; in a constant expression round to nearest, as a compiler
+// folds a constant long double expression.
+constexpr int rounding_mode() {
+  return __builtin_is_constant_evaluated() ? FE_TONEAREST : std::fegetround();
+}
+
+// The conversion to double raises the x87 store's overflow and underflow
+// flags, which the caller may test or trap; the arithmetic raises none.
+constexpr void raise_flags(int flags) {
+  if (!__builtin_is_constant_evaluated()) std::feraiseexcept(flags);
+}
+
 // Whether a result inexact by `rest` (below the last kept bit) is rounded
 // away from zero, given the half-unit `guard` bit and the parity of what is
 // kept, in the caller's rounding mode.
-inline bool rounds_away(bool negative, bool odd, bool guard, bool rest) {
-  switch (std::fegetround()) {
+constexpr bool rounds_away(bool negative, bool odd, bool guard, bool rest) {
+  switch (rounding_mode()) {
     case FE_TOWARDZERO:
       return false;
     case FE_UPWARD:
@@ -169,8 +185,8 @@ inline bool rounds_away(bool negative, bool odd, bool guard, bool rest) {
 
 // Where a result too large for the format goes: to infinity, or, rounding
 // toward zero or away from the result's side, to the largest finite value.
-inline bool overflows_to_infinity(bool negative) {
-  switch (std::fegetround()) {
+constexpr bool overflows_to_infinity(bool negative) {
+  switch (rounding_mode()) {
     case FE_TOWARDZERO:
       return false;
     case FE_UPWARD:
@@ -193,8 +209,8 @@ struct rounded {
   bool overflow;
 };
 
-inline rounded round_to_format(bool negative, int e, unsigned __int128 r, bool sticky,
-                               int precision, int bias, int max_finite_biased) {
+constexpr rounded round_to_format(bool negative, int e, unsigned __int128 r, bool sticky,
+                                  int precision, int bias, int max_finite_biased) {
   const int length = bit_length(r);
   e -= 128 - length;  // now the leading bit of r is bit length - 1 at exponent e
   int biased = e + bias;
@@ -204,8 +220,8 @@ inline rounded round_to_format(bool negative, int e, unsigned __int128 r, bool s
     drop += 1 - biased;
     biased = 1;
   }
-  unsigned __int128 q;
-  bool guard, rest;
+  unsigned __int128 q = 0;
+  bool guard = false, rest = false;
   if (drop <= 0) {
     q = r << -drop;
     guard = false;
@@ -220,7 +236,8 @@ inline rounded round_to_format(bool negative, int e, unsigned __int128 r, bool s
     const unsigned __int128 below = drop == 1 ? 0 : r << (129 - drop);
     rest = sticky || below != 0;
   }
-  if (rounds_away(negative, (q & 1) != 0, guard, rest)) {
+  // An exact result is the same in every mode, which is then not read.
+  if ((guard || rest) && rounds_away(negative, (q & 1) != 0, guard, rest)) {
     ++q;
     if (q >> precision) {  // carried into a new leading bit
       q >>= 1;
@@ -235,14 +252,14 @@ inline rounded round_to_format(bool negative, int e, unsigned __int128 r, bool s
 
 }  // namespace binary80_detail
 
-inline binary80::unpacked binary80::unpack(const binary80& x) {
+constexpr binary80::unpacked binary80::unpack(const binary80& x) {
   const int biased = static_cast<int>(x.biased_exponent());
   if (biased != 0) return {x.negative(), biased - static_cast<int>(bias), x.significand_};
   const int shift = __builtin_clzll(x.significand_);  // a subnormal: normalise it
   return {x.negative(), 1 - static_cast<int>(bias) - shift, x.significand_ << shift};
 }
 
-inline binary80 binary80::round(bool negative, int e, u128 r, bool sticky) {
+constexpr binary80 binary80::round(bool negative, int e, u128 r, bool sticky) {
   const binary80_detail::rounded q =
       binary80_detail::round_to_format(negative, e, r, sticky, 64, bias, max_biased - 1);
   if (q.overflow) {
@@ -252,14 +269,13 @@ inline binary80 binary80::round(bool negative, int e, u128 r, bool sticky) {
   return from_fields(negative, static_cast<unsigned>(q.biased), q.q);
 }
 
-inline binary80 binary80::from_integer(bool negative, std::uint64_t magnitude) {
+constexpr binary80 binary80::from_integer(bool negative, std::uint64_t magnitude) {
   if (magnitude == 0) return signed_zero(false);
   return round(negative, 63, u128(magnitude) << 64, false);  // exact: at most 64 bits
 }
 
-inline binary80 binary80::from_double(double x) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
+constexpr binary80 binary80::from_double(double x) {
+  const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, x);
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
@@ -275,8 +291,8 @@ inline binary80 binary80::from_double(double x) {
   return round(negative, biased - 1023, u128((std::uint64_t(1) << 52) | fraction) << 75, false);
 }
 
-inline binary80::operator double() const {
-  std::uint64_t bits;
+constexpr binary80::operator double() const {
+  std::uint64_t bits = 0;
   const std::uint64_t sign = negative() ? std::uint64_t(1) << 63 : 0;
   if (biased_exponent() == max_biased) {
     // An infinity, or a NaN that keeps the top 52 bits of its fraction.
@@ -293,16 +309,19 @@ inline binary80::operator double() const {
       bits = binary80_detail::overflows_to_infinity(u.negative)
                  ? sign | (std::uint64_t(0x7FF) << 52)
                  : sign | ((std::uint64_t(2046) << 52) | ((std::uint64_t(1) << 52) - 1));
+      binary80_detail::raise_flags(FE_OVERFLOW | FE_INEXACT);
     } else {
       bits = sign | (std::uint64_t(q.biased) << 52) | (q.q & ((std::uint64_t(1) << 52) - 1));
+      // The x87 finds a result tiny before rounding it.
+      if (u.e < -1022 && binary80(__builtin_bit_cast(double, bits)) != *this) {
+        binary80_detail::raise_flags(FE_UNDERFLOW | FE_INEXACT);
+      }
     }
   }
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
+  return __builtin_bit_cast(double, bits);
 }
 
-inline binary80 binary80::nan_of(const binary80& a, const binary80& b) {
+constexpr binary80 binary80::nan_of(const binary80& a, const binary80& b) {
   if (!b.is_nan()) return quieted(a);
   if (!a.is_nan()) return quieted(b);
   // Of two NaNs, the one with the larger significand: a quiet NaN before a
@@ -312,7 +331,7 @@ inline binary80 binary80::nan_of(const binary80& a, const binary80& b) {
   return quieted(a.negative() ? b : a);
 }
 
-inline binary80 binary80::add(const binary80& a, const binary80& b_in, bool subtract) {
+constexpr binary80 binary80::add(const binary80& a, const binary80& b_in, bool subtract) {
   const binary80 b = subtract ? -b_in : b_in;
   if (a.is_nan() || b.is_nan()) return nan_of(a, b_in);
   if (a.is_inf() || b.is_inf()) {
@@ -323,7 +342,7 @@ inline binary80 binary80::add(const binary80& a, const binary80& b_in, bool subt
     if (!a.is_zero()) return a;
     if (!b.is_zero()) return b;
     if (a.negative() == b.negative()) return a;
-    return signed_zero(std::fegetround() == FE_DOWNWARD);
+    return signed_zero(binary80_detail::rounding_mode() == FE_DOWNWARD);
   }
   unpacked x = unpack(a), y = unpack(b);
   if (y.e > x.e || (y.e == x.e && y.m > x.m)) {
@@ -345,11 +364,11 @@ inline binary80 binary80::add(const binary80& a, const binary80& b_in, bool subt
   }
   if (x.negative == y.negative) return round(x.negative, x.e + 1, xs + ys, false);
   const u128 difference = xs - ys;
-  if (difference == 0) return signed_zero(std::fegetround() == FE_DOWNWARD);
+  if (difference == 0) return signed_zero(binary80_detail::rounding_mode() == FE_DOWNWARD);
   return round(x.negative, x.e + 1, difference, false);
 }
 
-inline binary80 operator*(const binary80& a, const binary80& b) {
+constexpr binary80 operator*(const binary80& a, const binary80& b) {
   const bool negative = a.negative() != b.negative();
   if (a.is_nan() || b.is_nan()) return binary80::nan_of(a, b);
   if (a.is_inf() || b.is_inf()) {
@@ -362,7 +381,7 @@ inline binary80 operator*(const binary80& a, const binary80& b) {
   return binary80::round(negative, x.e + y.e + 1, binary80::u128(x.m) * y.m, false);
 }
 
-inline binary80 operator/(const binary80& a, const binary80& b) {
+constexpr binary80 operator/(const binary80& a, const binary80& b) {
   const bool negative = a.negative() != b.negative();
   if (a.is_nan() || b.is_nan()) return binary80::nan_of(a, b);
   if (a.is_inf()) return b.is_inf() ? binary80::default_nan() : binary80::infinity(negative);
@@ -416,7 +435,7 @@ inline binary80 sqrt(const binary80& x) {
   return binary80::round(false, half_exponent + 63, r_with_guard, remainder != 0);
 }
 
-inline int binary80::compare(const binary80& a, const binary80& b) {
+constexpr int binary80::compare(const binary80& a, const binary80& b) {
   if (a.is_nan() || b.is_nan()) return 2;
   if (a.is_zero() && b.is_zero()) return 0;
   // Canonical encodings order by (biased exponent, significand) within a sign.
@@ -429,7 +448,7 @@ inline int binary80::compare(const binary80& a, const binary80& b) {
   return a.negative() ? -by_magnitude : by_magnitude;
 }
 
-inline binary80 binary80::to_whole(const binary80& x, bool toward_minus_infinity) {
+constexpr binary80 binary80::to_whole(const binary80& x, bool toward_minus_infinity) {
   const int biased = static_cast<int>(x.biased_exponent());
   if (biased == max_biased) return x.is_nan() ? quieted(x) : x;
   const int e = biased - static_cast<int>(bias);
@@ -447,7 +466,7 @@ inline binary80 binary80::to_whole(const binary80& x, bool toward_minus_infinity
   return truncated;
 }
 
-inline binary80 frexp(const binary80& x, int* exponent) {
+constexpr binary80 frexp(const binary80& x, int* exponent) {
   if (x.is_zero() || x.biased_exponent() == binary80::max_biased) {
     *exponent = 0;
     return x.is_nan() ? binary80::quieted(x) : x;
@@ -457,7 +476,7 @@ inline binary80 frexp(const binary80& x, int* exponent) {
   return binary80::from_fields(u.negative, binary80::bias - 1, u.m);
 }
 
-inline binary80 ldexp(const binary80& x, int exponent) {
+constexpr binary80 ldexp(const binary80& x, int exponent) {
   if (x.is_zero() || x.biased_exponent() == binary80::max_biased) {
     return x.is_nan() ? binary80::quieted(x) : x;
   }
@@ -471,5 +490,43 @@ inline binary80 ldexp(const binary80& x, int exponent) {
 }  // namespace tools
 }  // namespace math
 }  // namespace nelta
+
+// The limits of the x87 format, as std::numeric_limits<long double> gives
+// them where long double is that format.
+template <>
+class std::numeric_limits<nelta::math::tools::binary80> {
+  using binary80 = nelta::math::tools::binary80;
+
+ public:
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool is_integer = false;
+  static constexpr bool is_exact = false;
+  static constexpr bool has_infinity = true;
+  static constexpr bool has_quiet_NaN = true;
+  static constexpr bool has_signaling_NaN = true;
+  static constexpr bool is_iec559 = true;
+  static constexpr int radix = 2;
+  static constexpr int digits = 64;
+  static constexpr int digits10 = 18;
+  static constexpr int max_digits10 = 21;
+  static constexpr int min_exponent = -16381;
+  static constexpr int max_exponent = 16384;
+  static constexpr int min_exponent10 = -4931;
+  static constexpr int max_exponent10 = 4932;
+  static constexpr binary80 min() { return binary80::from_fields(false, 1, std::uint64_t(1) << 63); }
+  static constexpr binary80 max() { return binary80::from_fields(false, 0x7FFE, ~std::uint64_t(0)); }
+  static constexpr binary80 lowest() { return binary80::from_fields(true, 0x7FFE, ~std::uint64_t(0)); }
+  static constexpr binary80 epsilon() {
+    return binary80::from_fields(false, binary80::bias - 63, std::uint64_t(1) << 63);
+  }
+  static constexpr binary80 infinity() {
+    return binary80::from_fields(false, binary80::max_biased, std::uint64_t(1) << 63);
+  }
+  static constexpr binary80 quiet_NaN() {
+    return binary80::from_fields(false, binary80::max_biased, std::uint64_t(3) << 62);
+  }
+  static constexpr binary80 denorm_min() { return binary80::from_fields(false, 0, 1); }
+};
 
 #endif

@@ -104,40 +104,88 @@ constexpr binary80 round_scaled(bool negative, const big_unsigned& n, int scale,
   return binary80::from_fields(negative, static_cast<unsigned>(biased), q);
 }
 
+// The value of c as a digit of the radix (10 or 16), or -1.
+constexpr int digit_value(char c, int radix) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (radix == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (radix == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The digits of a literal, with at most one point among them: their value
+// as an integer, and how many stand after the point.
+struct digit_run {
+  big_unsigned value;
+  int fraction_digits;
+};
+
+constexpr digit_run read_digits(const char** text, int radix) {
+  digit_run run{};
+  bool seen_point = false, seen_digit = false;
+  for (const char*& c = *text; digit_value(*c, radix) >= 0 || *c == '.'; ++c) {
+    if (*c == '.') {
+      if (seen_point) throw "binary80 literal: two points";
+      seen_point = true;
+      continue;
+    }
+    run.value.multiply_add(static_cast<std::uint32_t>(radix), static_cast<std::uint32_t>(digit_value(*c, radix)));
+    seen_digit = true;
+    if (seen_point) ++run.fraction_digits;
+  }
+  if (!seen_digit) throw "binary80 literal: no digits";
+  return run;
+}
+
+// The signed decimal exponent after its e or p.
+constexpr int read_exponent(const char** text) {
+  const char*& c = *text;
+  bool negative = false;
+  if (*c == '-' || *c == '+') negative = *c++ == '-';
+  if (!(*c >= '0' && *c <= '9')) throw "binary80 literal: no exponent digits";
+  int written = 0;
+  for (; *c >= '0' && *c <= '9'; ++c) written = 10 * written + (*c - '0');
+  return negative ? -written : written;
+}
+
+// An L suffix may end the literal, and nothing else.
+constexpr void read_end(const char* text) {
+  if (*text == 'L' || *text == 'l') ++text;
+  if (*text != '\0') throw "binary80 literal: trailing characters";
+}
+
+// A hexadecimal literal after its 0x: digits [. digits] p [sign] digits,
+// the value digits * 2^(p - 4 * fraction digits), rounded like a decimal.
+constexpr binary80 from_hexadecimal(bool negative, const char* text) {
+  const digit_run digits = read_digits(&text, 16);
+  if (*text != 'p' && *text != 'P') throw "binary80 literal: no binary exponent";
+  ++text;
+  const int exponent = read_exponent(&text) - 4 * digits.fraction_digits;
+  read_end(text);
+  if (digits.value.is_zero()) return binary80::from_fields(negative, 0, 0);
+  return round_scaled(negative, digits.value, exponent, false);
+}
+
 }  // namespace binary80_detail
 
 // The decimal literal `text` ([sign] digits [. digits] [e [sign] digits],
-// an L suffix allowed) as the nearest binary80.  A malformed literal or one
+// an L suffix allowed), or a hexadecimal one ([sign] 0x digits [. digits]
+// p [sign] digits), as the nearest binary80.  A malformed literal or one
 // outside the normal range fails the constant evaluation.
 constexpr binary80 binary80_from_decimal(const char* text) {
   using binary80_detail::big_unsigned;
   bool negative = false;
   if (*text == '-' || *text == '+') negative = *text++ == '-';
-  big_unsigned digits;
-  int exponent = 0;
-  bool seen_point = false, seen_digit = false;
-  for (; (*text >= '0' && *text <= '9') || *text == '.'; ++text) {
-    if (*text == '.') {
-      if (seen_point) throw "binary80 literal: two decimal points";
-      seen_point = true;
-      continue;
-    }
-    digits.multiply_add(10, static_cast<std::uint32_t>(*text - '0'));
-    seen_digit = true;
-    if (seen_point) --exponent;
+  if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    return binary80_detail::from_hexadecimal(negative, text + 2);
   }
-  if (!seen_digit) throw "binary80 literal: no digits";
+  const binary80_detail::digit_run run = binary80_detail::read_digits(&text, 10);
+  big_unsigned digits = run.value;
+  int exponent = -run.fraction_digits;
   if (*text == 'e' || *text == 'E') {
     ++text;
-    bool negative_exponent = false;
-    if (*text == '-' || *text == '+') negative_exponent = *text++ == '-';
-    int written = 0;
-    if (!(*text >= '0' && *text <= '9')) throw "binary80 literal: no exponent digits";
-    for (; *text >= '0' && *text <= '9'; ++text) written = 10 * written + (*text - '0');
-    exponent += negative_exponent ? -written : written;
+    exponent += binary80_detail::read_exponent(&text);
   }
-  if (*text == 'L' || *text == 'l') ++text;
-  if (*text != '\0') throw "binary80 literal: trailing characters";
+  binary80_detail::read_end(text);
   if (digits.is_zero()) return binary80::from_fields(negative, 0, 0);
 
   if (exponent >= 0) {

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/extended.hpp"
 
 namespace nelta {
 namespace math {
@@ -40,27 +41,41 @@ constexpr double double_step(double d, bool up) {
 // double the bound is the least double at or above c (the greatest at or
 // below), for a long double c itself.  Evaluated when compiled.
 template <class X>
-constexpr X ceil_to(long double c) {
+constexpr X ceil_to(extended c) {
   const X nearest = static_cast<X>(c);
-  if (static_cast<long double>(nearest) >= c) return nearest;
+  if (static_cast<extended>(nearest) >= c) return nearest;
   return detail::double_step(nearest, true);
 }
 
 template <class X>
-constexpr X floor_to(long double c) {
+constexpr X floor_to(extended c) {
   const X nearest = static_cast<X>(c);
-  if (static_cast<long double>(nearest) <= c) return nearest;
+  if (static_cast<extended>(nearest) <= c) return nearest;
   return detail::double_step(nearest, false);
 }
+
+#ifdef NELTA_MATH_SOFT_EXTENDED
+
+// The value with the x87 format's two fields, the 64-bit significand
+// (explicit leading bit) and the sign with the 15-bit biased exponent.
+inline extended with_fields(std::uint64_t significand, std::uint64_t sign_exponent) {
+  return binary80::from_fields((sign_exponent & 0x8000) != 0,
+                               static_cast<unsigned>(sign_exponent & 0x7fff), significand);
+}
+
+// The exact widening, binary80's own conversion: the fields from x's bits.
+inline extended widened(double x) { return binary80(x); }
+
+#else
 
 // The long double with the x87 format's two fields, the 64-bit significand
 // (explicit leading bit) and the sign with the 15-bit biased exponent.  The
 // second is stored as a whole 8-byte word, so that a copy of the value by
 // 8-byte loads, as a call passes it, reads back what the stores wrote.
-inline long double with_fields(std::uint64_t significand, std::uint64_t sign_exponent) {
-  static_assert(sizeof(long double) == 16, "the x87 format in 16 bytes");
+inline extended with_fields(std::uint64_t significand, std::uint64_t sign_exponent) {
+  static_assert(sizeof(extended) == 16, "the x87 format in 16 bytes");
   const std::uint64_t words[2] = {significand, sign_exponent};
-  long double value;
+  extended value;
   std::memcpy(&value, words, sizeof value);
   return value;
 }
@@ -70,7 +85,7 @@ inline long double with_fields(std::uint64_t significand, std::uint64_t sign_exp
 // the sign with the exponent rebiased from 1023 to 16383 (a subnormal x is
 // normalised, as every double is normal in long double; 0x7fff for an
 // infinity or a NaN, whose quiet bit is set as the x87 load sets it).
-inline long double widened(double x) {
+inline extended widened(double x) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
   const std::uint64_t sign = (bits >> 63) << 15;
@@ -94,8 +109,10 @@ inline long double widened(double x) {
   return with_fields(significand, sign_exponent);
 }
 
+#endif
+
 // A long double argument is already in the evaluation type.
-inline long double widened(long double x) { return x; }
+inline extended widened(extended x) { return x; }
 
 }  // namespace tools
 }  // namespace math

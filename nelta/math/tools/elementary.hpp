@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The elementary functions every approximation is built on: e^x, ln x,
-// ln(1 + x), x^y and sin x in long double, and ln(1 + x) in double.  Every
+// ln(1 + x), x^y and sin x in the evaluation type (tools::extended), and
+// ln(1 + x) in double.  Every
 // call of the library into an exponential, logarithm, power or sine goes
 // through here, and nowhere else.
 //
@@ -21,11 +22,18 @@
 
 #include <cstdint>
 
+#include "nelta/math/tools/extended.hpp"
+
 namespace nelta {
 namespace math {
 namespace tools {
 
 #ifdef NELTA_PLATFORM_ELEMENTARY
+
+// The C library's functions are of long double, which binary80 is not.
+#ifdef NELTA_MATH_SOFT_EXTENDED
+#error "NELTA_PLATFORM_ELEMENTARY needs long double as the evaluation type: the x87 format in hardware"
+#endif
 
 inline long double exp(long double x) { return ::expl(x); }
 inline long double log(long double x) { return ::logl(x); }
@@ -37,17 +45,17 @@ inline long double sin(long double x) { return ::sinl(x); }
 #else
 
 // The library's own, in libs/math/src/elementary/.
-long double exp(long double x);
-long double log(long double x);
-long double log1p(long double x);
+extended exp(extended x);
+extended log(extended x);
+extended log1p(extended x);
 double log1p(double x);
-long double pow(long double x, long double y);
-long double sin(long double x);
+extended pow(extended x, extended y);
+extended sin(extended x);
 
 // e^x for x = (-1)^negative * significand * 2^(exponent - 63), finite and
 // nonzero, significand with its leading bit set: exp's result, for a caller
 // that forms x in integers, without storing x only to have it decoded.
-long double exp_of_fields(bool negative, int exponent, std::uint64_t significand);
+extended exp_of_fields(bool negative, int exponent, std::uint64_t significand);
 
 #endif
 

@@ -25,10 +25,15 @@
 #include <limits>
 
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/extended.hpp"
 
 namespace nelta {
 namespace math {
 namespace tools {
+// The x87 format's, where long double is that format; binary80 has its own,
+// on the fields (binary80.hpp).
+#ifdef NELTA_MATH_LONG_DOUBLE_IS_X87
+
 namespace detail {
 
 // The x87 format: 64-bit significand (explicit leading bit) in bytes 0-7,
@@ -163,6 +168,16 @@ inline long double ldexp(long double x, int n) {
   }
   return ::ldexpl(x, n);
 }
+
+#else
+
+// Another long double is no evaluation type: not converted to double here.
+long double floor(long double x) = delete;
+long double trunc(long double x) = delete;
+long double frexp(long double x, int* e) = delete;
+long double ldexp(long double x, int n) = delete;
+
+#endif
 
 // From 1/epsilon on (2^52 for double, 2^63 for long double) the spacing of
 // the type's values is at least 1: every one of them is a whole number.

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "nelta/math/tools/config.hpp"
+#include "nelta/math/tools/extended.hpp"
 
 namespace nelta {
 namespace math {
@@ -38,18 +39,18 @@ namespace detail {
 
 // sqrt(2^-63) = 2^-31.5 and its square root 2^-15.75, rounded to the 64-bit
 // significand.
-constexpr long double root_epsilon_imp(const int_<64>&) {
-  return 0x1.6a09e667f3bcc908p-32L;
+constexpr extended root_epsilon_imp(const int_<64>&) {
+  return NELTA_MATH_EXTENDED(0x1.6a09e667f3bcc908p-32);
 }
 
-constexpr long double forth_root_epsilon_imp(const int_<64>&) {
-  return 0x1.306fe0a31b7152dep-16L;
+constexpr extended forth_root_epsilon_imp(const int_<64>&) {
+  return NELTA_MATH_EXTENDED(0x1.306fe0a31b7152dep-16);
 }
 
 // ln(max long double) is about 11356.52; the bound kept is its integer part,
 // so that e^x stays finite for every x below it.
-constexpr long double log_max_value_imp(const int_<16384>&) {
-  return static_cast<long double>(11356.0f);
+constexpr extended log_max_value_imp(const int_<16384>&) {
+  return static_cast<extended>(11356.0f);
 }
 
 }  // namespace detail

@@ -164,7 +164,7 @@ inline approximation<u128> approximation_of(const double_double& v, int scale, i
 // out too) and its exponent is a normal one.  Returns false otherwise,
 // leaving *out alone, for round_nearest() to decide.
 NELTA_ELEMENTARY_FMA_HOT bool round_to_long_double(const double_double& v, int scale, int bound_bits, bool negative,
-                                                   long double* out) {
+                                                   extended* out) {
   const u64 hi_bits = double_format::to_bits(v.hi);
   const int hi_exponent = static_cast<int>(hi_bits >> 52) - 1023;
   const double lo_in_units = v.lo * double_format::from_bits(static_cast<u64>(1023 + 63 - hi_exponent) << 52);
@@ -177,7 +177,7 @@ NELTA_ELEMENTARY_FMA_HOT bool round_to_long_double(const double_double& v, int s
   if (!(__builtin_fabs(fraction) < margin) || significand <= u64{1} << 63 ||
       static_cast<unsigned>(biased - 1) >= 0x7ffe)
     return false;
-  *out = long_double_format::make(negative, biased, significand);
+  *out = extended_format::make(negative, biased, significand);
   return true;
 }
 

@@ -153,19 +153,19 @@ NELTA_ELEMENTARY_COLD approximation<u256> accurate(const binary80& x) {
   return exp_fixed_accurate({x.negative, u256{{x.significand, 0, 0, 0}} << (x.exponent + 177)});
 }
 
-NELTA_ELEMENTARY_COLD long double exp_accurate_rounded(const binary80& x) {
+NELTA_ELEMENTARY_COLD extended exp_accurate_rounded(const binary80& x) {
   // e^x is never a midpoint for x != 0 (Lindemann), and the published worst
   // cases are decided far sooner than the bound allows.
-  return round_accurate<long_double_format>(accurate(x));
+  return round_accurate<extended_format>(accurate(x));
 }
 
 // What round_to_long_double leaves: the subnormal results, overflow, a result
 // next to a power of two, and the hard cases.
-NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double exp_from_double_double_rare(
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended exp_from_double_double_rare(
     bool negative, int exponent, u64 significand) {
   const binary80 x{negative, exponent, significand, encoding::finite};
-  long double result;
-  if (round_nearest<long_double_format>(fast_fma(x), &result)) return result;
+  extended result;
+  if (round_nearest<extended_format>(fast_fma(x), &result)) return result;
   return exp_accurate_rounded(x);
 }
 
@@ -174,16 +174,16 @@ NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double exp_from_double_double_ra
 // binary80 passed whole goes through the stack, and its reload waits for
 // the stores), so that exp itself saves no registers.  The double-double
 // one is compiled for FMA.
-NELTA_ELEMENTARY_COLD long double exp_from_integer_path(bool negative, int exponent, u64 significand) {
+NELTA_ELEMENTARY_COLD extended exp_from_integer_path(bool negative, int exponent, u64 significand) {
   const binary80 x{negative, exponent, significand, encoding::finite};
-  long double result;
-  if (round_nearest<long_double_format>(fast(x), &result)) return result;
+  extended result;
+  if (round_nearest<extended_format>(fast(x), &result)) return result;
   return exp_accurate_rounded(x);
 }
-NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double exp_from_double_double_path(
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended exp_from_double_double_path(
     bool negative, int exponent, u64 significand) {
   const exp_double_double y = fast_fma_unrounded({negative, exponent, significand, encoding::finite});
-  long double result;
+  extended result;
   if (round_to_long_double(y.value, y.scale, exp_fast_fma_bound_bits, false, &result)) return result;
   return exp_from_double_double_rare(negative, exponent, significand);
 }
@@ -206,17 +206,17 @@ NELTA_ELEMENTARY_HOT fast_path exp_fast_path() {
 }
 
 // e^x for a finite x, from the range tests on.
-NELTA_ELEMENTARY_HOT long double exp_finite(const binary80& b, fast_path path) {
+NELTA_ELEMENTARY_HOT extended exp_finite(const binary80& b, fast_path path) {
   // |x| < 2^-66: e^x is within 2^-65.9 of 1, closer than the midpoints
   // 1 - 2^-65 and 1 + 2^-64 on either side.  Subnormal x land here.
-  if (b.exponent < -66) return 1.0L;
+  if (b.exponent < -66) return extended(1);
   // Beyond ln(LDBL_MAX) = 11356.52 the result overflows, below
   // ln(2^-16446) = -11399.50 (half the smallest subnormal) it rounds to 0.
   if (b.exponent >= 13) {
     if (!b.negative && (b.exponent > 13 || b.significand >= 0xb174000000000000u))  // 11357
-      return __builtin_huge_vall();
+      return extended_infinity;
     if (b.negative && (b.exponent > 13 || b.significand >= 0xb220000000000000u))  // 11400
-      return 0.0L;
+      return extended(0);
   }
   if (path == fast_path::double_double)
     return exp_from_double_double_path(b.negative, b.exponent, b.significand);
@@ -225,14 +225,14 @@ NELTA_ELEMENTARY_HOT long double exp_finite(const binary80& b, fast_path path) {
 
 // e^x whole: inlined into exp and exp_on, so that x is decoded where the
 // caller left it.
-NELTA_ELEMENTARY_HOT long double exp_with(fast_path path, long double x) {
+NELTA_ELEMENTARY_HOT extended exp_with(fast_path path, extended x) {
   const binary80 b = decode(x);
   if (b.kind != encoding::finite) {
     switch (b.kind) {
       case encoding::zero:
-        return 1.0L;
+        return extended(1);
       case encoding::infinity:
-        return b.negative ? 0.0L : x;
+        return b.negative ? extended(0) : x;
       case encoding::nan:
         return x + x;  // quietened
       default:
@@ -242,15 +242,15 @@ NELTA_ELEMENTARY_HOT long double exp_with(fast_path path, long double x) {
   return exp_finite(b, path);
 }
 
-long double exp_on(fast_path path, long double x) { return exp_with(path, x); }
-long double exp(long double x) { return exp_with(exp_fast_path(), x); }
+extended exp_on(fast_path path, extended x) { return exp_with(path, x); }
+extended exp(extended x) { return exp_with(exp_fast_path(), x); }
 
 }  // namespace elementary
 
 #ifndef NELTA_PLATFORM_ELEMENTARY
 // What the library calls (nelta/math/tools/elementary.hpp).
-long double tools::exp(long double x) { return elementary::exp(x); }
-long double tools::exp_of_fields(bool negative, int exponent, std::uint64_t significand) {
+tools::extended tools::exp(extended x) { return elementary::exp(x); }
+tools::extended tools::exp_of_fields(bool negative, int exponent, std::uint64_t significand) {
   return elementary::exp_finite({negative, exponent, significand, elementary::encoding::finite},
                                 elementary::exp_fast_path());
 }

@@ -12,10 +12,10 @@ namespace nelta {
 namespace math {
 namespace elementary {
 
-long double exp(long double x);
+extended exp(extended x);
 // The same with the given fast path; fast_path::double_double only where
 // the CPU has FMA and SSE arithmetic rounds to nearest.
-long double exp_on(fast_path path, long double x);
+extended exp_on(fast_path path, extended x);
 
 // Its approximations of e^x, for a finite x with |x| >= 2^-66 short of the
 // overflow and underflow thresholds (|x| < 11400): the integer fast one

@@ -21,6 +21,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
+
+#include "nelta/math/tools/extended.hpp"
 
 // The fast paths are a few dozen integer operations: inlined whole into
 // each function, so that their values stay in registers.  The accurate
@@ -241,6 +244,17 @@ inline binary80 decode_rare(bool negative, int biased, u64 significand) {
   return {negative, -16382 - shift, significand << shift, encoding::finite};
 }
 
+// The fields of the x87 format, from the evaluation type.
+#ifdef NELTA_MATH_SOFT_EXTENDED
+inline binary80 decode(const tools::binary80& x) {
+  const u64 significand = x.significand();
+  const bool negative = x.negative();
+  const int biased = static_cast<int>(x.biased_exponent());
+  if (static_cast<unsigned>(biased - 1) < 0x7ffe && (significand >> 63) != 0)  // normal
+    return {negative, biased - 16383, significand, encoding::finite};
+  return decode_rare(negative, biased, significand);
+}
+#else
 inline binary80 decode(long double x) {
   unsigned char bytes[sizeof(long double)];
   std::memcpy(bytes, &x, sizeof bytes);
@@ -254,10 +268,11 @@ inline binary80 decode(long double x) {
     return {negative, biased - 16383, significand, encoding::finite};
   return decode_rare(negative, biased, significand);
 }
+#endif
 
 // The x87's result for an invalid operand x (one of the encodings above):
 // its own addition raises the invalid flag and gives the default quiet NaN.
-inline long double invalid_operand(long double x) { return x + x; }
+inline tools::extended invalid_operand(tools::extended x) { return x + x; }
 
 // A double: the same fields, its 53-bit significand moved to the top of 64.
 struct binary64 {
@@ -302,6 +317,27 @@ struct mantissa_traits<u256> {
 
 // The result formats: significand bits, the exponent of the smallest normal
 // and of the largest finite value, and how a rounded significand becomes one.
+#ifdef NELTA_MATH_SOFT_EXTENDED
+// binary80, the evaluation type in integer arithmetic: the same fields.
+struct binary80_format {
+  using type = tools::binary80;
+  static constexpr int digits = 64;
+  static constexpr int min_exponent = -16382;
+  static constexpr int max_exponent = 16383;
+  static type infinity(bool negative) { return make(negative, 0x7fff, 0x8000000000000000u); }
+  static type zero(bool negative) { return make(negative, 0, 0); }
+  // As long_double_format::make.
+  static type make(bool negative, int biased_exponent, u64 significand) {
+    if (biased_exponent == 0 && (significand >> 63) != 0) biased_exponent = 1;
+    return type::from_fields(negative, static_cast<unsigned>(biased_exponent), significand);
+  }
+  static type normal(bool negative, int exponent, u64 significand) {
+    return make(negative, exponent + 16383, significand);
+  }
+  static type subnormal(bool negative, u64 significand) { return make(negative, 0, significand); }
+};
+using extended_format = binary80_format;
+#else
 struct long_double_format {
   using type = long double;
   static constexpr int digits = 64;
@@ -328,6 +364,14 @@ struct long_double_format {
   }
   static long double subnormal(bool negative, u64 significand) { return make(negative, 0, significand); }
 };
+using extended_format = long_double_format;
+#endif
+
+// The evaluation type, that of extended_format, and the special values the
+// functions return, as constants.
+using extended = tools::extended;
+constexpr extended extended_infinity = std::numeric_limits<extended>::infinity();
+constexpr extended extended_nan = std::numeric_limits<extended>::quiet_NaN();
 
 struct double_format {
   using type = double;

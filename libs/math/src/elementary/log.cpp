@@ -23,10 +23,10 @@ namespace {
 
 // What round_to_long_double() leaves (results at a power of two, the hard
 // cases) to round_nearest() and the accurate path.
-NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double log_rounded_rare(const binary80& x) {
-  long double r;
-  if (round_nearest<long_double_format>(log_dd(x), &r)) return r;
-  return round_accurate<long_double_format>(log_accurate(x));
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended log_rounded_rare(const binary80& x) {
+  extended r;
+  if (round_nearest<extended_format>(log_dd(x), &r)) return r;
+  return round_accurate<extended_format>(log_accurate(x));
 }
 
 // ln x from the FMA fast path, rounded from its two doubles where that
@@ -34,9 +34,9 @@ NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double log_rounded_rare(const bi
 // (a binary80 would be stored field by field and copied as 16 bytes, which
 // waits for the stores) and returns the result itself (through a pointer it
 // would be stored and loaded once more).
-NELTA_ELEMENTARY_FMA long double log_rounded_fma(int exponent, u64 significand) {
+NELTA_ELEMENTARY_FMA extended log_rounded_fma(int exponent, u64 significand) {
   const double_double v = log_detail::log_value_dd<112>(log_detail::stages(significand, exponent));
-  long double r;
+  extended r;
   if (round_to_long_double(log_detail::magnitude(v), 0, log_detail::dd_bound_bits, v.hi < 0, &r)) return r;
   return log_rounded_rare({false, exponent, significand, encoding::finite});
 }
@@ -44,47 +44,47 @@ NELTA_ELEMENTARY_FMA long double log_rounded_fma(int exponent, u64 significand) 
 // ln x from the integer fast path, or the accurate one where that cannot
 // decide: out of line as well, x's fields in registers, so that log()
 // itself saves no registers before it jumps to either path.
-__attribute__((noinline)) long double log_rounded_integer(int exponent, u64 significand) {
+__attribute__((noinline)) extended log_rounded_integer(int exponent, u64 significand) {
   const binary80 x{false, exponent, significand, encoding::finite};
-  long double r;
-  if (round_nearest<long_double_format>(log_fast(x), &r)) return r;
-  return round_accurate<long_double_format>(log_accurate(x));
+  extended r;
+  if (round_nearest<extended_format>(log_fast(x), &r)) return r;
+  return round_accurate<extended_format>(log_accurate(x));
 }
 
 // The whole function, inlined into both entries below: log(x) is then the
 // function the library calls, which tools::log reaches by a plain jump (a
 // call with another argument in front would store x and load it again).
-NELTA_ELEMENTARY_HOT long double log_with(fast_path path, long double x) {
+NELTA_ELEMENTARY_HOT extended log_with(fast_path path, extended x) {
   const binary80 b = decode(x);
   if (b.kind != encoding::finite) {
     switch (b.kind) {
       case encoding::zero:
-        return long_double_format::infinity(true);
+        return extended_format::infinity(true);
       case encoding::infinity:
-        return b.negative ? std::numeric_limits<long double>::quiet_NaN() : x;
+        return b.negative ? std::numeric_limits<extended>::quiet_NaN() : x;
       case encoding::nan:
         return x + x;  // quietened
       default:
         return invalid_operand(x);
     }
   }
-  if (b.negative) return std::numeric_limits<long double>::quiet_NaN();
+  if (b.negative) return std::numeric_limits<extended>::quiet_NaN();
   // ln 1 = +0, the one exact case
-  if (b.exponent == 0 && b.significand == u64{1} << 63) return 0.0L;
+  if (b.exponent == 0 && b.significand == u64{1} << 63) return extended(0);
   if (path == fast_path::double_double) return log_rounded_fma(b.exponent, b.significand);
   return log_rounded_integer(b.exponent, b.significand);
 }
 
 }  // namespace
 
-long double log_on(fast_path path, long double x) { return log_with(path, x); }
-long double log(long double x) { return log_with(log_fast_path(), x); }
+extended log_on(fast_path path, extended x) { return log_with(path, x); }
+extended log(extended x) { return log_with(log_fast_path(), x); }
 
 }  // namespace elementary
 
 #ifndef NELTA_PLATFORM_ELEMENTARY
 // What the library calls (nelta/math/tools/elementary.hpp).
-long double tools::log(long double x) { return elementary::log(x); }
+tools::extended tools::log(extended x) { return elementary::log(x); }
 #endif
 
 }  // namespace math

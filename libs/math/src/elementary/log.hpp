@@ -13,8 +13,8 @@ namespace nelta {
 namespace math {
 namespace elementary {
 
-long double log(long double x);
-long double log1p(long double x);
+extended log(extended x);
+extended log1p(extended x);
 double log1p(double x);
 
 // The long double functions with the fast path given (the tests run both on
@@ -22,8 +22,8 @@ double log1p(double x);
 // x > 0, x != 1 (ln) and a finite x > -1, x != 0 (ln(1 + x)), within 2^-84
 // relative; only for a CPU with FMA, with SSE arithmetic rounding to
 // nearest.
-long double log_on(fast_path path, long double x);
-long double log1p_on(fast_path path, long double x);
+extended log_on(fast_path path, extended x);
+extended log1p_on(fast_path path, extended x);
 approximation<u128> log_fast_fma(const binary80& x);
 approximation<u128> log1p_fast_fma(const binary80& x);
 

@@ -363,17 +363,17 @@ NELTA_ELEMENTARY_HOT approximation<u128> integer_estimate(double x, const binary
 // What round_to_long_double() leaves of the long double's FMA path (x
 // below 2^-120, results at a power of two, the hard cases) to round_nearest()
 // and the accurate path.
-NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double log1p_rounded_rare(const binary80& x) {
-  long double r;
-  if (round_nearest<long_double_format>(log1p_dd(x), &r)) return r;
-  return round_accurate<long_double_format>(log1p_accurate(x));
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended log1p_rounded_rare(const binary80& x) {
+  extended r;
+  if (round_nearest<extended_format>(log1p_dd(x), &r)) return r;
+  return round_accurate<extended_format>(log1p_accurate(x));
 }
 
 // The long double's ln(1 + x) from the FMA fast path, rounded from its two
 // doubles where that decides: out of line, compiled for FMA, as log.cpp's:
 // x's fields in registers, the result returned.
-NELTA_ELEMENTARY_FMA long double log1p_rounded_fma(bool negative, int exponent, u64 significand) {
-  long double r;
+NELTA_ELEMENTARY_FMA extended log1p_rounded_fma(bool negative, int exponent, u64 significand) {
+  extended r;
   if (exponent >= -120) {
     const double_double v = log1p_value_dd(negative, exponent, significand);
     if (round_to_long_double(log_detail::magnitude(v), 0, log_detail::dd_bound_bits, v.hi < 0, &r)) return r;
@@ -385,11 +385,11 @@ NELTA_ELEMENTARY_FMA long double log1p_rounded_fma(bool negative, int exponent, 
 // one where that cannot decide: out of line as well, x's fields in
 // registers, so that log1p() itself saves no registers before it jumps to
 // either path.
-__attribute__((noinline)) long double log1p_rounded_integer(bool negative, int exponent, u64 significand) {
+__attribute__((noinline)) extended log1p_rounded_integer(bool negative, int exponent, u64 significand) {
   const binary80 x{negative, exponent, significand, encoding::finite};
-  long double r;
-  if (round_nearest<long_double_format>(log1p_fast(x), &r)) return r;
-  return round_accurate<long_double_format>(log1p_accurate(x));
+  extended r;
+  if (round_nearest<extended_format>(log1p_fast(x), &r)) return r;
+  return round_accurate<extended_format>(log1p_accurate(x));
 }
 
 // ln(1 + x) rounded to Format, the finite x > -1, x != 0 decoded as b: for a
@@ -443,8 +443,8 @@ approximation<u128> log1p_double_integer_fast(double x) { return integer_estimat
 
 NELTA_ELEMENTARY_FMA approximation<u128> log1p_fast_fma(const binary80& x) { return log1p_dd(x); }
 
-long double log1p_on(fast_path path, long double x) { return log1p_of<long_double_format>(x, decode(x), path); }
-long double log1p(long double x) { return log1p_of<long_double_format>(x, decode(x), log_fast_path()); }
+extended log1p_on(fast_path path, extended x) { return log1p_of<extended_format>(x, decode(x), path); }
+extended log1p(extended x) { return log1p_of<extended_format>(x, decode(x), log_fast_path()); }
 
 namespace {
 
@@ -524,7 +524,7 @@ double log1p_integer_paths(double x) { return log1p_of<double_format>(x, decode(
 
 #ifndef NELTA_PLATFORM_ELEMENTARY
 // What the library calls (nelta/math/tools/elementary.hpp).
-long double tools::log1p(long double x) { return elementary::log1p(x); }
+tools::extended tools::log1p(extended x) { return elementary::log1p(x); }
 double tools::log1p(double x) { return elementary::log1p(x); }
 #endif
 

@@ -57,7 +57,7 @@ u64 integer_sqrt(u64 a) {
 //           x^y = d^n * 2^(alpha n / 2^k), d^n within 65 bits.
 // Any other x^y is neither (it is irrational, or needs more bits).  Rounds
 // the exact value into *out; false when x^y is no such case.
-bool exact_power(bool result_negative, const binary80& x, const binary80& y, long double* out) {
+bool exact_power(bool result_negative, const binary80& x, const binary80& y, extended* out) {
   const u64 sx = x.significand, sy = y.significand;
   const int ex = x.exponent, ey = y.exponent;
   const bool y_negative = y.negative;
@@ -112,10 +112,10 @@ bool exact_power(bool result_negative, const binary80& x, const binary80& y, lon
   const int length = bit_length(value);
   const long e = scale + length - 1;
   if (e > 20000 || e < -20000) {  // far outside the range: the sign of y decided it
-    *out = e > 0 ? long_double_format::infinity(result_negative) : long_double_format::zero(result_negative);
+    *out = e > 0 ? extended_format::infinity(result_negative) : extended_format::zero(result_negative);
     return true;
   }
-  return round_nearest<long_double_format>(
+  return round_nearest<extended_format>(
       approximation<u128>{result_negative, static_cast<int>(e), value << (128 - length), 0}, out);
 }
 
@@ -128,7 +128,7 @@ bool exact_power(bool result_negative, const binary80& x, const binary80& y, lon
 // even), overflow and underflow included.  Cheaper than the logarithm and
 // exponential, which would also find these results exact or near a midpoint
 // far more often than for other y.
-long double square_or_cube(bool negative, const binary80& x, bool cube) {
+extended square_or_cube(bool negative, const binary80& x, bool cube) {
   const u128 square = static_cast<u128>(x.significand) * x.significand;  // in [2^126, 2^128)
   approximation<u128> a{negative, 0, 0, 0};
   if (!cube) {  // x^2 = square * 2^(2e - 126)
@@ -144,8 +144,8 @@ long double square_or_cube(bool negative, const binary80& x, bool cube) {
     a.exponent = 3 * x.exponent + 2 - shift;
     a.mantissa = kept | ((rest << shift) != 0 ? 1 : 0);
   }
-  long double r;
-  round_nearest<long_double_format>(a, &r);  // err = 0 always decides
+  extended r;
+  round_nearest<extended_format>(a, &r);  // err = 0 always decides
   return r;
 }
 
@@ -307,9 +307,9 @@ struct pow_arguments {
 
 // C99 Annex F's special cases, and x^2 and x^3, for x and y decoded: true
 // with *out set, else false with *a set for the approximations.
-NELTA_ELEMENTARY_COLD bool special_case_of(long double x, long double y, const binary80& dx, const binary80& dy,
-                                           pow_arguments* a, long double* out) {
-  const auto result = [out](long double r) {
+NELTA_ELEMENTARY_COLD bool special_case_of(extended x, extended y, const binary80& dx, const binary80& dy,
+                                           pow_arguments* a, extended* out) {
+  const auto result = [out](extended r) {
     *out = r;
     return true;
   };
@@ -324,12 +324,12 @@ NELTA_ELEMENTARY_COLD bool special_case_of(long double x, long double y, const b
   const bool x_abs_below_one = dx.exponent < 0;
 
   // pow(x, +-0) = 1 and pow(+1, y) = 1, even for a NaN.
-  if (y_zero || (!dx.negative && x_abs_one)) return result(1.0L);
+  if (y_zero || (!dx.negative && x_abs_one)) return result(extended(1));
   if (x_nan || y_nan) return result(x + y);
-  const long double inf = long_double_format::infinity(false);
+  const extended inf = extended_format::infinity(false);
   if (y_inf) {
-    if (x_abs_one) return result(1.0L);  // pow(-1, +-inf)
-    return result((x_abs_below_one != dy.negative) ? 0.0L : inf);
+    if (x_abs_one) return result(extended(1));  // pow(-1, +-inf)
+    return result((x_abs_below_one != dy.negative) ? extended(0) : inf);
   }
   const int kind = integer_kind(dy);  // y finite and nonzero from here on
   const bool odd = kind == 1;
@@ -337,12 +337,12 @@ NELTA_ELEMENTARY_COLD bool special_case_of(long double x, long double y, const b
     // 0^y and inf^y: zero or infinity, negative for a negative x and odd y.
     const bool result_negative = dx.negative && odd;
     const bool infinite = x_zero == dy.negative;
-    return result(infinite ? long_double_format::infinity(result_negative)
-                           : long_double_format::zero(result_negative));
+    return result(infinite ? extended_format::infinity(result_negative)
+                           : extended_format::zero(result_negative));
   }
-  if (dx.negative && kind == 0) return result(__builtin_nanl(""));  // (-x)^(non-integer)
+  if (dx.negative && kind == 0) return result(extended_nan);  // (-x)^(non-integer)
   const bool result_negative = dx.negative && odd;
-  if (x_abs_one) return result(result_negative ? -1.0L : 1.0L);  // (-1)^integer
+  if (x_abs_one) return result(result_negative ? -extended(1) : extended(1));  // (-1)^integer
   const bool two = dy.significand == u64{1} << 63, three = dy.significand == u64{3} << 62;
   if (!dy.negative && dy.exponent == 1 && (two || three)) return result(square_or_cube(result_negative, dx, three));
   *a = {dx, dy, result_negative};
@@ -351,7 +351,7 @@ NELTA_ELEMENTARY_COLD bool special_case_of(long double x, long double y, const b
 
 // The same, the common case first: for x > 0, x != 1 and a finite y != 0,
 // x^2 and x^3 or the approximations.
-NELTA_ELEMENTARY_HOT bool special_case(long double x, long double y, pow_arguments* a, long double* out) {
+NELTA_ELEMENTARY_HOT bool special_case(extended x, extended y, pow_arguments* a, extended* out) {
   const binary80 dx = decode(x), dy = decode(y);
   const bool x_one = dx.exponent == 0 && dx.significand == u64{1} << 63;
   if (dx.kind == encoding::finite && dy.kind == encoding::finite && !dx.negative && !x_one) {
@@ -367,18 +367,18 @@ NELTA_ELEMENTARY_HOT bool special_case(long double x, long double y, pow_argumen
 }
 
 // The rest, from either fast path's approximation on.
-NELTA_ELEMENTARY_HOT long double from_fast(const pow_arguments& a, const approximation<u128>& fast) {
-  long double result;
-  if (round_nearest<long_double_format>(approximation<u128>{a.negative, fast.exponent, fast.mantissa, fast.err}, &result))
+NELTA_ELEMENTARY_HOT extended from_fast(const pow_arguments& a, const approximation<u128>& fast) {
+  extended result;
+  if (round_nearest<extended_format>(approximation<u128>{a.negative, fast.exponent, fast.mantissa, fast.err}, &result))
     return result;
   approximation<u256> accurate = pow_accurate(a.x, a.y);
   accurate.negative = a.negative;
-  if (round_nearest<long_double_format>(accurate, &result)) return result;
+  if (round_nearest<extended_format>(accurate, &result)) return result;
   if (exact_power(a.negative, a.x, a.y, &result)) return result;
   // Not reached for |y| <= 2^14 unless x^y lies within 2^-216 of a midpoint
   // without being one; beyond, the accurate value is within one ulp anyway.
   accurate.err = u256{};
-  round_nearest<long_double_format>(accurate, &result);
+  round_nearest<extended_format>(accurate, &result);
   return result;
 }
 
@@ -396,8 +396,8 @@ namespace {
 // *decided true; else *decided false, for from_fast(), which takes
 // pow_fast_fma's approximation.  The result is returned, not stored: the
 // x87 register takes it to pow's caller with no store and reload between.
-NELTA_ELEMENTARY_FMA long double rounded_fma(binary80 x, binary80 y, bool negative, bool* decided) {
-  long double result = 0;
+NELTA_ELEMENTARY_FMA extended rounded_fma(binary80 x, binary80 y, bool negative, bool* decided) {
+  extended result = 0;
   *decided = false;
   if (y.exponent >= 80 || y.exponent < -90) return result;
   const pow_double_double v = unrounded_fma(x, y);
@@ -415,20 +415,20 @@ namespace {
 // The fast path is asked for only after the special cases, x^2 and x^3
 // included, which need neither.
 template <class ChoosePath>
-NELTA_ELEMENTARY_HOT long double pow_with(ChoosePath choose_path, long double x, long double y) {
+NELTA_ELEMENTARY_HOT extended pow_with(ChoosePath choose_path, extended x, extended y) {
   pow_arguments a;
-  long double special;
+  extended special;
   if (special_case(x, y, &a, &special)) return special;
   if (choose_path() == fast_path::integer) return from_fast(a, pow_fast(a.x, a.y));
   bool decided;
-  const long double result = rounded_fma(a.x, a.y, a.negative, &decided);
+  const extended result = rounded_fma(a.x, a.y, a.negative, &decided);
   if (decided) return result;
   return from_fast(a, pow_fast_fma(a.x, a.y));
 }
 
 }  // namespace
 
-long double pow_on(fast_path path, long double x, long double y) {
+extended pow_on(fast_path path, extended x, extended y) {
   return pow_with([path] { return path; }, x, y);
 }
 // The fast path x^y takes: the double-double one where the CPU has FMA and
@@ -443,7 +443,7 @@ NELTA_ELEMENTARY_HOT fast_path pow_fast_path() {
   return tools::cpu.fma && arithmetic_rounds_to_nearest() ? fast_path::double_double : fast_path::integer;
 }
 
-long double pow(long double x, long double y) {
+extended pow(extended x, extended y) {
   return pow_with([] { return pow_fast_path(); }, x, y);
 }
 
@@ -451,7 +451,7 @@ long double pow(long double x, long double y) {
 
 #ifndef NELTA_PLATFORM_ELEMENTARY
 // What the library calls (nelta/math/tools/elementary.hpp).
-long double tools::pow(long double x, long double y) { return elementary::pow(x, y); }
+tools::extended tools::pow(extended x, extended y) { return elementary::pow(x, y); }
 #endif
 
 }  // namespace math

@@ -50,10 +50,10 @@ namespace nelta {
 namespace math {
 namespace elementary {
 
-long double pow(long double x, long double y);
+extended pow(extended x, extended y);
 // The whole function with the given fast path (pow() chooses it): the same
 // result on either.
-long double pow_on(fast_path path, long double x, long double y);
+extended pow_on(fast_path path, extended x, extended y);
 // The double-double fast path's approximation of |x|^y (pow.cpp), for a CPU
 // with FMA where SSE arithmetic rounds to nearest, for the same arguments as
 // pow_fast.

@@ -467,24 +467,24 @@ NELTA_ELEMENTARY_FMA_HOT approximation<u128> sin_double_double(const binary80& b
 
 // What round_to_long_double() leaves to round_nearest() and the accurate
 // path: |x| below 2^-64, results at a power of two, and the hard cases.
-NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA long double sin_double_double_rare(const binary80& b) {
-  long double out;
-  if (round_nearest<long_double_format>(sin_double_double(b), &out)) return out;
-  return round_accurate<long_double_format>(sin_of<u256>(b));
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended sin_double_double_rare(const binary80& b) {
+  extended out;
+  if (round_nearest<extended_format>(sin_double_double(b), &out)) return out;
+  return round_accurate<extended_format>(sin_of<u256>(b));
 }
 
 // sin x for finite x != 0 on the double-double fast path, rounded from its
 // two doubles where that decides.  Compiled for FMA, so called, not inlined.
-__attribute__((noinline)) NELTA_ELEMENTARY_FMA long double sin_finite_double_double(const binary80& b) {
+__attribute__((noinline)) NELTA_ELEMENTARY_FMA extended sin_finite_double_double(const binary80& b) {
   signed_double_double v;
-  long double out;
+  extended out;
   if (sin_double_double_value(b, &v) &&
       round_to_long_double(v.magnitude, 0, double_double_bound_bits, v.negative, &out))
     return out;
   return sin_double_double_rare(b);
 }
 
-NELTA_ELEMENTARY_HOT long double sin_with(fast_path path, long double x) {
+NELTA_ELEMENTARY_HOT extended sin_with(fast_path path, extended x) {
   // Classified from its bits: an x87 comparison first would make the
   // compiler store x again before the integer loads read it, and the load
   // then waits for that store.
@@ -502,9 +502,9 @@ NELTA_ELEMENTARY_HOT long double sin_with(fast_path path, long double x) {
     }
   }
   if (path == fast_path::double_double) return sin_finite_double_double(b);
-  long double out;
-  if (round_nearest<long_double_format>(sin_of<u128>(b), &out)) return out;
-  return round_accurate<long_double_format>(sin_of<u256>(b));
+  extended out;
+  if (round_nearest<extended_format>(sin_of<u128>(b), &out)) return out;
+  return round_accurate<extended_format>(sin_of<u256>(b));
 }
 
 }  // namespace
@@ -513,7 +513,7 @@ approximation<u128> sin_fast(const binary80& x) { return sin_of<u128>(x); }
 approximation<u128> sin_fast_fma(const binary80& x) { return sin_double_double(x); }
 approximation<u256> sin_accurate(const binary80& x) { return sin_of<u256>(x); }
 
-long double sin_on(fast_path path, long double x) { return sin_with(path, x); }
+extended sin_on(fast_path path, extended x) { return sin_with(path, x); }
 // The fast path sin takes: the double-double one where the CPU has FMA and
 // SSE arithmetic rounds to nearest, which is all it needs of the
 // environment.  No operand or result of its arithmetic is subnormal (the
@@ -521,7 +521,7 @@ long double sin_on(fast_path path, long double x) { return sin_with(path, x); }
 // so flushing them or reading them as zero changes nothing, and it raises no
 // exception but inexact.  Two additions tell the rounding apart, where
 // reading MXCSR cost about 4 ns a call, a seventh of sin on [0, pi/2].
-long double sin(long double x) {
+extended sin(extended x) {
   return sin_with(tools::cpu.fma && arithmetic_rounds_to_nearest() ? fast_path::double_double : fast_path::integer,
                   x);
 }
@@ -529,7 +529,7 @@ long double sin(long double x) {
 }  // namespace elementary
 
 #ifndef NELTA_PLATFORM_ELEMENTARY
-long double tools::sin(long double x) { return elementary::sin(x); }
+tools::extended tools::sin(extended x) { return elementary::sin(x); }
 #endif
 
 }  // namespace math

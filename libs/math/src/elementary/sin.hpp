@@ -23,8 +23,8 @@ approximation<u256> sin_accurate(const binary80& x);
 // sin x, correctly rounded to nearest, with the given fast path (the
 // double-double one only where the CPU has FMA and SSE arithmetic rounds to
 // nearest), and with the one sin.cpp chooses by those two tests.
-long double sin_on(fast_path path, long double x);
-long double sin(long double x);
+extended sin_on(fast_path path, extended x);
+extended sin(extended x);
 
 }  // namespace elementary
 }  // namespace math

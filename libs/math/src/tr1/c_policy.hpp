@@ -29,7 +29,7 @@ namespace c_policies {
 // checks (CMakeLists.txt, where the sources are listed).
 inline void lanczos_tables_first() {
   nelta::math::lanczos::lanczos_initializer<nelta::math::lanczos::lanczos17m64,
-                                            long double>::force_instantiate();
+                                            nelta::math::tools::extended>::force_instantiate();
 }
 
 namespace policies = nelta::math::policies;
