@@ -76,10 +76,8 @@ struct range {
   std::function<long double()> argument;
 };
 
-#define SKIP_WITHOUT_FMA()                                                                             \
-  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: only the integer path runs"; \
-  if (!nelta::math::tools::fp_environment_is_default())                                                \
-  GTEST_SKIP() << "the SSE environment is not the default one"
+#define SKIP_WITHOUT_FMA() \
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA: only the integer path runs"
 
 TEST(ElementaryPaths, ExpSameBitsOnEveryPath) {
   SKIP_WITHOUT_FMA();

@@ -2,11 +2,8 @@
 // What the CPU has beyond its baseline, for the functions with a second path
 // built on it, and the floating-point modes the caller has set, for the paths
 // that hold only in some of them.  The target decides where each answer
-// comes from.  Of the modes: rounds_to_nearest, subnormals_flushed (results
-// or operands), and fp_environment_is_default, the environment in which the
-// double-double fast paths' error bounds hold (round to nearest, nothing
-// flushed, no trap enabled); a caller who changed any of it gets the integer
-// paths, which do not depend on it.
+// comes from.  Of the modes: rounds_to_nearest and subnormals_flushed
+// (results or operands).
 //
 // x86: the instruction-set extensions are read from cpuid once, when the
 // library is loaded, and the modes from MXCSR on every call.  Loaded into any
@@ -83,10 +80,6 @@ inline bool rounds_to_nearest() { return (_mm_getcsr() & 0x6000u) == 0; }
 // become zero, or subnormal operands are read as zero.
 inline bool subnormals_flushed() { return (_mm_getcsr() & 0x8040u) != 0; }
 
-// Round to nearest, FTZ and DAZ clear, every exception masked; the sticky
-// flags (bits 0-5) do not matter.  One stmxcsr, about a cycle.
-inline bool fp_environment_is_default() { return (_mm_getcsr() & ~0x3Fu) == 0x1F80u; }
-
 #elif defined(__aarch64__)
 
 constexpr cpu_features cpu = {false, true};
@@ -105,9 +98,6 @@ inline std::uint64_t fpcr() {
 constexpr std::uint64_t fpcr_rounding = std::uint64_t{3} << 22;  // RMode, 0 = to nearest
 constexpr std::uint64_t fpcr_flush = std::uint64_t{1} << 24;     // FZ: subnormals flushed
 constexpr std::uint64_t fpcr_flush_inputs = 1;                   // FIZ, where FEAT_AFP has it
-// The enables of the invalid, divide-by-zero, overflow, underflow, inexact
-// and input-denormal traps (bits 8-12 and 15), zero where a core has none.
-constexpr std::uint64_t fpcr_traps = std::uint64_t{0x9f} << 8;
 
 }  // namespace detail
 
@@ -119,13 +109,6 @@ inline bool subnormals_flushed() {
   return (detail::fpcr() & (detail::fpcr_flush | detail::fpcr_flush_inputs)) != 0;
 }
 
-// All of those fields zero, as x86's default asks of MXCSR; the other bits
-// (default NaN, half-precision controls) do not touch a finite double result.
-inline bool fp_environment_is_default() {
-  return (detail::fpcr() & (detail::fpcr_rounding | detail::fpcr_flush | detail::fpcr_flush_inputs |
-                            detail::fpcr_traps)) == 0;
-}
-
 #else
 
 constexpr cpu_features cpu = {false, false};
@@ -133,8 +116,6 @@ constexpr cpu_features cpu = {false, false};
 inline bool rounds_to_nearest() { return std::fegetround() == FE_TONEAREST; }
 
 inline bool subnormals_flushed() { return false; }
-
-inline bool fp_environment_is_default() { return rounds_to_nearest(); }
 
 #endif
 

@@ -40,20 +40,14 @@ namespace elementary {
 enum class fast_path : unsigned char { integer,
                                        double_double };
 
-inline fast_path which_fast_path() {
-  return tools::cpu.fma && tools::fp_environment_is_default() ? fast_path::double_double : fast_path::integer;
-}
-
 // Whether SSE arithmetic rounds to nearest, read from the arithmetic: 1 +
 // 3/4 ulp and 1 + 1/4 ulp round apart to nearest only (upward both give
 // 1 + ulp, downward and toward zero both 1), the first above the second
 // (one ordered comparison: no test for unordered operands).  Two
 // independent additions cost less than reading MXCSR, whose stmxcsr and
-// reload measured 2-3.5 ns a call on Zen 4; a path whose arithmetic has no
-// subnormal operand or result and raises no exception but inexact needs
-// nothing else of the environment.  The compiler must not fold them: 1 is
-// hidden from it, in the register the additions take it from (x86's SSE,
-// aarch64's SIMD and floating-point), or elsewhere in memory.
+// reload measured 2-3.5 ns a call on Zen 4.  The compiler must not fold
+// them: 1 is hidden from it, in the register the additions take it from
+// (x86's SSE, aarch64's SIMD and floating-point), or elsewhere in memory.
 NELTA_ELEMENTARY_HOT bool arithmetic_rounds_to_nearest() {
   double one = 1.0;
 #if defined(NELTA_MATH_X86)
@@ -67,6 +61,16 @@ NELTA_ELEMENTARY_HOT bool arithmetic_rounds_to_nearest() {
           : "+m"(one));
 #endif
   return one + 0x1.8p-53 > one + 0x1p-54;
+}
+
+// The fast path a call takes: the double-double one where the CPU has FMA
+// and SSE arithmetic rounds to nearest, which is all those paths need of
+// the environment.  No operand or result of their arithmetic is subnormal
+// (each path gives its smallest beside its code), so flushing them or
+// reading them as zero changes nothing, and they raise no exception but
+// inexact.
+NELTA_ELEMENTARY_HOT fast_path which_fast_path() {
+  return tools::cpu.fma && arithmetic_rounds_to_nearest() ? fast_path::double_double : fast_path::integer;
 }
 
 struct double_double {

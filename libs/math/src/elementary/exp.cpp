@@ -194,16 +194,8 @@ approximation<u128> exp_fast(const binary80& x) { return fast(x); }
 NELTA_ELEMENTARY_FMA approximation<u128> exp_fast_fma(const binary80& x) { return fast_fma(x); }
 approximation<u256> exp_accurate(const binary80& x) { return accurate(x); }
 
-// The fast path e^x takes: the double-double one where the CPU has FMA and
-// SSE arithmetic rounds to nearest, which is all it needs of the
-// environment.  No operand or result of its arithmetic is subnormal (the
-// smallest, for |x| near 2^-66, are rh^2 rl and the like, above 2^-270), so
-// flushing them or reading them as zero changes nothing, and it raises no
-// exception but inexact.  Two additions tell the rounding apart, where
-// reading MXCSR cost 2 ns a call, 15 % of e^x.
-NELTA_ELEMENTARY_HOT fast_path exp_fast_path() {
-  return tools::cpu.fma && arithmetic_rounds_to_nearest() ? fast_path::double_double : fast_path::integer;
-}
+// The double-double path's smallest operands, for |x| near 2^-66, are
+// rh^2 rl and the like, above 2^-270: none is subnormal (which_fast_path).
 
 // e^x for a finite x, from the range tests on.
 NELTA_ELEMENTARY_HOT extended exp_finite(const binary80& b, fast_path path) {
@@ -243,7 +235,7 @@ NELTA_ELEMENTARY_HOT extended exp_with(fast_path path, extended x) {
 }
 
 extended exp_on(fast_path path, extended x) { return exp_with(path, x); }
-extended exp(extended x) { return exp_with(exp_fast_path(), x); }
+extended exp(extended x) { return exp_with(which_fast_path(), x); }
 
 }  // namespace elementary
 
@@ -252,7 +244,7 @@ extended exp(extended x) { return exp_with(exp_fast_path(), x); }
 tools::extended tools::exp(extended x) { return elementary::exp(x); }
 tools::extended tools::exp_of_fields(bool negative, int exponent, std::uint64_t significand) {
   return elementary::exp_finite({negative, exponent, significand, elementary::encoding::finite},
-                                elementary::exp_fast_path());
+                                elementary::which_fast_path());
 }
 #endif
 

@@ -78,7 +78,7 @@ NELTA_ELEMENTARY_HOT extended log_with(fast_path path, extended x) {
 }  // namespace
 
 extended log_on(fast_path path, extended x) { return log_with(path, x); }
-extended log(extended x) { return log_with(log_fast_path(), x); }
+extended log(extended x) { return log_with(which_fast_path(), x); }
 
 }  // namespace elementary
 

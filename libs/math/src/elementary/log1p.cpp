@@ -444,7 +444,7 @@ approximation<u128> log1p_double_integer_fast(double x) { return integer_estimat
 NELTA_ELEMENTARY_FMA approximation<u128> log1p_fast_fma(const binary80& x) { return log1p_dd(x); }
 
 extended log1p_on(fast_path path, extended x) { return log1p_of<extended_format>(x, decode(x), path); }
-extended log1p(extended x) { return log1p_of<extended_format>(x, decode(x), log_fast_path()); }
+extended log1p(extended x) { return log1p_of<extended_format>(x, decode(x), which_fast_path()); }
 
 namespace {
 

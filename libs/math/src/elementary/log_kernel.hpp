@@ -457,17 +457,9 @@ NELTA_ELEMENTARY_FMA_HOT double_double magnitude(const double_double& v) {
 
 }  // namespace log_detail
 
-// The fast path ln x and the long double ln(1 + x) take: the double-double
-// one where the CPU has FMA and SSE arithmetic rounds to nearest, which is
-// all it needs of the environment.  No operand or result of its arithmetic
-// is subnormal (the smallest: y^3 and y_hi y_lo for |y| >= 2^-119, and for
-// ln(1 + x) the same of x >= 2^-120, all above 2^-400), so flushing them or
-// reading them as zero changes nothing, and it raises no exception but
-// inexact.  Two additions tell the rounding apart, where reading MXCSR cost
-// 2-3.5 ns a call.
-NELTA_ELEMENTARY_HOT fast_path log_fast_path() {
-  return tools::cpu.fma && arithmetic_rounds_to_nearest() ? fast_path::double_double : fast_path::integer;
-}
+// The double-double paths' smallest operands (which_fast_path): y^3 and
+// y_hi y_lo for |y| >= 2^-119, and for ln(1 + x) the same of x >= 2^-120,
+// all above 2^-400.
 
 // ln x for a finite x > 0, x != 1, on the FMA fast path, within 2^-84
 // relative.

@@ -6,7 +6,7 @@
 //
 // Two fast paths give the same bits: the integer one (pow.hpp) and, on a
 // CPU with FMA where SSE arithmetic rounds to nearest, a double-double one
-// (below); pow() chooses once a call (pow_fast_path).
+// (below); pow() chooses once a call (which_fast_path).
 //
 // x^y can be exactly a long double or exactly halfway between two, unlike
 // e^x: then no approximation decides the rounding, and the accurate path
@@ -431,20 +431,12 @@ NELTA_ELEMENTARY_HOT extended pow_with(ChoosePath choose_path, extended x, exten
 extended pow_on(fast_path path, extended x, extended y) {
   return pow_with([path] { return path; }, x, y);
 }
-// The fast path x^y takes: the double-double one where the CPU has FMA and
-// SSE arithmetic rounds to nearest, which is all it needs of the
-// environment.  No operand or result of its arithmetic is subnormal (the
-// smallest, for |t| near 2^-154, are r^4 q and the low words of r^3 / 6,
-// above 2^-700), so flushing them or reading them as zero changes nothing;
-// it cannot overflow (|y ln x| < 2^94 before the test against 11500) and
-// raises no exception but inexact.  Two additions tell the rounding apart,
-// where reading MXCSR measured about 5 ns a call here.
-NELTA_ELEMENTARY_HOT fast_path pow_fast_path() {
-  return tools::cpu.fma && arithmetic_rounds_to_nearest() ? fast_path::double_double : fast_path::integer;
-}
-
+// The double-double path's smallest operands, for |t| near 2^-154, are r^4
+// q and the low words of r^3 / 6, above 2^-700: none is subnormal
+// (which_fast_path); nor can it overflow (|y ln x| < 2^94 before the test
+// against 11500).
 extended pow(extended x, extended y) {
-  return pow_with([] { return pow_fast_path(); }, x, y);
+  return pow_with([] { return which_fast_path(); }, x, y);
 }
 
 }  // namespace elementary

@@ -514,17 +514,9 @@ approximation<u128> sin_fast_fma(const binary80& x) { return sin_double_double(x
 approximation<u256> sin_accurate(const binary80& x) { return sin_of<u256>(x); }
 
 extended sin_on(fast_path path, extended x) { return sin_with(path, x); }
-// The fast path sin takes: the double-double one where the CPU has FMA and
-// SSE arithmetic rounds to nearest, which is all it needs of the
-// environment.  No operand or result of its arithmetic is subnormal (the
-// smallest, for |x| or y near 2^-76, are z^2 T and the like, above 2^-400),
-// so flushing them or reading them as zero changes nothing, and it raises no
-// exception but inexact.  Two additions tell the rounding apart, where
-// reading MXCSR cost about 4 ns a call, a seventh of sin on [0, pi/2].
-extended sin(extended x) {
-  return sin_with(tools::cpu.fma && arithmetic_rounds_to_nearest() ? fast_path::double_double : fast_path::integer,
-                  x);
-}
+// The double-double path's smallest operands, for |x| or y near 2^-76, are
+// z^2 T and the like, above 2^-400: none is subnormal (which_fast_path).
+extended sin(extended x) { return sin_with(which_fast_path(), x); }
 
 }  // namespace elementary
 
