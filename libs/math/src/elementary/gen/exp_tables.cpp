@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "mpfr_number.hpp"
+
 namespace {
 
 constexpr mpfr_prec_t precision = 1024;
@@ -86,13 +88,9 @@ std::string hex(mpfr_srcptr v) {
 // v as a double_double: hi the double nearest to v, lo the one nearest to
 // v - hi, "{hi, lo}".
 std::string pair(mpfr_srcptr v) {
-  mpfr_t rest;
-  mpfr_init2(rest, precision);
-  const double hi = mpfr_get_d(v, MPFR_RNDN);
-  mpfr_sub_d(rest, v, hi, MPFR_RNDN);
+  const gen::double_double parts = gen::split(v);
   char text[96];
-  std::snprintf(text, sizeof text, "{%a, %a}", hi, mpfr_get_d(rest, MPFR_RNDN));
-  mpfr_clear(rest);
+  std::snprintf(text, sizeof text, "{%a, %a}", parts.hi, parts.lo);
   return text;
 }
 

@@ -24,18 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "mpfr_number.hpp"
+
 namespace {
 
-constexpr mpfr_prec_t precision = 1024;
-constexpr int series_terms = 8;
+using gen::number;
 
-struct number {
-  mpfr_t v;
-  number() { mpfr_init2(v, precision); }
-  ~number() { mpfr_clear(v); }
-  number(const number&) = delete;
-  number& operator=(const number&) = delete;
-};
+constexpr int series_terms = 8;
 
 // v rounded to nearest at `bits` significant bits.
 double round_bits(double v, int bits) {

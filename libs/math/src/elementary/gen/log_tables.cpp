@@ -23,17 +23,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "mpfr_number.hpp"
+
 namespace {
 
-constexpr mpfr_prec_t precision = 1024;
-
-struct number {
-  mpfr_t v;
-  number() { mpfr_init2(v, precision); }
-  ~number() { mpfr_clear(v); }
-  number(const number&) = delete;
-  number& operator=(const number&) = delete;
-};
+using gen::double_double;
+using gen::number;
+using gen::split;
 
 // Two's complement words of round(v * 2^scale), most significant first.
 void words(const number& v, int scale, int count, std::uint64_t* out) {
@@ -54,15 +50,6 @@ void words(const number& v, int scale, int count, std::uint64_t* out) {
   mpz_clear(m);
 }
 
-struct double_double {
-  double hi, lo;
-};
-double_double split(const number& v) {
-  number rest;
-  const double hi = mpfr_get_d(v.v, MPFR_RNDN) + 0.0;  // a zero entry as +0
-  mpfr_sub_d(rest.v, v.v, hi, MPFR_RNDN);
-  return {hi, mpfr_get_d(rest.v, MPFR_RNDN)};
-}
 // 1/k rounded to the nearest double.
 double reciprocal(unsigned long k) {
   number v;
@@ -114,7 +101,7 @@ int main() {
     if (i >= fold_from) mpfr_sub(l.v, l.v, ln2.v, MPFR_RNDN);
     words(l, 126, 2, fast1[i]);
     words(l, 254, 4, accurate1[i]);
-    dd1[i] = split(l);
+    dd1[i] = split(l.v);
     // y1 at the two edges of the bin (t within [1, 2))
     for (int edge = -1; edge <= 1; edge += 2) {
       mpfr_set_si(t.v, 2 * (256 + i) + edge, MPFR_RNDN);
@@ -151,7 +138,7 @@ int main() {
     mpfr_neg(l.v, l.v, MPFR_RNDN);
     words(l, 126, 2, fast2[k]);
     words(l, 254, 4, accurate2[k]);
-    dd2[k] = split(l);
+    dd2[k] = split(l.v);
     for (int edge = -1; edge <= 1; edge += 2) {
       mpfr_set_si(y.v, 2 * j + edge, MPFR_RNDN);
       mpfr_div_2ui(y.v, y.v, 17, MPFR_RNDN);
@@ -229,7 +216,7 @@ int main() {
   std::printf("inline constexpr log_dd_entry log_stage2_dd[%d] = {\n", stage2_bins);
   for (int k = 0; k < stage2_bins; ++k) std::printf("    {%a, %a},\n", dd2[k].hi, dd2[k].lo);
   std::printf("};\n");
-  const double_double ln2_dd = split(ln2);
+  const double_double ln2_dd = split(ln2.v);
   std::printf(
       "\n// ln 2 as a double-double, and 1/3, 1/5, 1/6 rounded to nearest doubles\n"
       "// (1/4 is exact): the series of the FMA fast path.\n"

@@ -18,33 +18,23 @@
 #include <cstdlib>
 
 #include "../log_tables.hpp"
+#include "mpfr_number.hpp"
 
 namespace {
 
 namespace el = nelta::math::elementary;
 
-constexpr mpfr_prec_t precision = 1024;
-
-struct number {
-  mpfr_t v;
-  number() { mpfr_init2(v, precision); }
-  ~number() { mpfr_clear(v); }
-  number(const number&) = delete;
-  number& operator=(const number&) = delete;
-};
-
-struct pair {
-  double hi, lo;
-};
+using gen::number;
+using pair = gen::double_double;
 
 // v as hi + lo, and the largest |v - hi - lo| / |v| seen so far.
 double worst_relative = 0;
 pair split(const number& v) {
-  number rest;
-  const double hi = mpfr_get_d(v.v, MPFR_RNDN) + 0.0;  // +0 for a zero
-  mpfr_sub_d(rest.v, v.v, hi, MPFR_RNDN);
-  const double lo = mpfr_get_d(rest.v, MPFR_RNDN) + 0.0;
+  const pair parts = gen::split(v.v);
+  const double hi = parts.hi, lo = parts.lo + 0.0;  // a zero lo as +0 too
   if (hi != 0) {
+    number rest;
+    mpfr_sub_d(rest.v, v.v, hi, MPFR_RNDN);
     mpfr_sub_d(rest.v, rest.v, lo, MPFR_RNDN);
     mpfr_div_d(rest.v, rest.v, hi, MPFR_RNDN);
     mpfr_abs(rest.v, rest.v, MPFR_RNDN);

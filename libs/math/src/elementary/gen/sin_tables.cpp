@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "mpfr_number.hpp"
+
 namespace {
 
 constexpr int table_size = 100;
@@ -71,13 +73,9 @@ void print_table(const char* name, const std::vector<std::string>& rows,
 // v as a double_double initialiser: hi = v rounded to nearest, lo = v - hi
 // rounded to nearest.
 std::string double_double_of(mpfr_srcptr v) {
-  mpfr_t rest;
-  mpfr_init2(rest, 20000);
-  const double hi = mpfr_get_d(v, MPFR_RNDN);
-  mpfr_sub_d(rest, v, hi, MPFR_RNDN);  // exact at this precision
+  const gen::double_double parts = gen::split(v);
   char text[96];
-  std::snprintf(text, sizeof text, "%a, %a", hi, mpfr_get_d(rest, MPFR_RNDN));
-  mpfr_clear(rest);
+  std::snprintf(text, sizeof text, "%a, %a", parts.hi, parts.lo);
   return text;
 }
 
