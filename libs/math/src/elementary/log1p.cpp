@@ -234,11 +234,14 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate series_estimate_fma(double x) {
 // exactly, and r + eps is x itself.
 //   log1p(r + eps) = r - r^2/2 + q0 r^3 + r^4 Q1(r) + eps (1 - r + r^2) - ...,
 // Q1 = q1 + q2 r + ... + q6 r^5 (log1p_double_tables::series, one term
-// fewer than rung 1's) by Estrin's scheme.  r - r^2/2 = h + h_l: h one fma,
-// h_l another, of r - h (exact, h within a factor 2 of r) and -r^2/2,
-// (r - h) - r^2/2 being 2^-53 of h at most.  q0 r^3 is kept apart from
-// r^4 Q1 so that Q1's roundings count 2^-7 less, and the small terms are
-// summed first, off the polynomial's chain.  e ln2_head + head is exact (one
+// fewer than rung 1's) by Estrin's scheme.  -r/2 = 1/2 - c (y/2) is exact
+// in one fma beside r's (y/2 is exact, and so is -r/2, r being a double), so
+// that it waits for c alone.  r - r^2/2 = h + h_l: h one fma, h_l another,
+// of r - h (exact, h within a factor 2 of r) and -r^2/2, (r - h) - r^2/2
+// being 2^-53 of h at most.  q0 r^3 is kept apart from r^4 Q1 so that Q1's
+// roundings count 2^-7 less.  lo sums the small parts first, h_l, the
+// tables' tails and the tail of e ln 2 - ln c + h, each ready before the
+// polynomial, then the polynomial's part.  e ln2_head + head is exact (one
 // fma: head is a multiple of ln2_head's last bit, the sum below 2^10).  The
 // bound is looser than rung 1's, for two terms fewer: the calls it sends on
 // cost less than the terms would.
@@ -256,27 +259,31 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate series_estimate_fma(double x) {
 //   eps r^3 left out, 2^-52.5 rho^3 against 2^-8 (2^-53 rho^3 against
 //     rho where eps = d):                                             22.7
 //   h_l's rounding (2^-53 of 2^-53 rho), eps's and that of eps (1 - r +
-//     r^2) and the sum of the small terms, 2^-105 each against 2^-8 and
-//     2^-106 each against 2^-30 where eps = d; the terms eps r^4
-//     (2^-80.5) and eps^2 / 2 (2^-105) left out:                     0.15
-//   the sum of the two parts of lo, 2^-53 of at most 1.01 rho^3 / 3 +
-//     2^-52 |hi|, against rho / 0.514 (exact where c = 1 and e = 0: the
-//     other part is zero):                                             1.38
-//   the tables' tails and sum's, 2^-53 of at most 2^-52 |hi|, and their
-//     own errors (2^-90 relative at most):                             0.01
-// at most 46.7 units, under 2^-64.45.  The sum of e ln 2 - ln c and h is
-// exact (Fast2Sum, as in rung 1), so |hi + lo - ln(1 + x)| < 2^-64.45
+//     r^2), 2^-105 each against 2^-8 and 2^-106 each against 2^-30 where
+//     eps = d; the terms eps r^4 (2^-80.5) and eps^2 / 2 (2^-105) left
+//     out:                                                             0.15
+//   the last sum into lo, 2^-53 of at most 1.01 rho^3 / 3 + 2^-35 |hi|
+//     against rho / 0.514 (1.38); where c = 1 and e = 0, the small parts
+//     h_l alone, of at most 1.01 rho^3 / 3 + 2^-53 rho + 1.01 * 2^-53
+//     (eps = d) against rho (1 - 2^-8), rho >= 2^-30:                  2.73
+//   the sums of h_l, the tails (at most 2^-43 + 1000 * 2^-44 absolute,
+//     2^-35 |hi|; zero where c = 1 and e = 0) and the sum's tail, 2^-53
+//     of at most 2^-35 |hi| each, and the tables' own errors (2^-90
+//     relative at most):                                               0.01
+// at most 48.0 units, under 2^-64.41.  The sum of e ln 2 - ln c and h is
+// exact (Fast2Sum, as in rung 1), so |hi + lo - ln(1 + x)| < 2^-64.41
 // |ln(1 + x)|, with |lo| <= 2^-15.57 |hi|; the test's lo +- err rounds within
 // 2^-53 |lo| <= 2^-68.57 |hi| more, and err = 1.5 * 2^-64 |hi| = 2^-63.41 |hi|
-// covers both twice (2^-64.45 + 2^-68.57 < 2^-64.36).
+// covers both twice (2^-64.41 + 2^-68.57 < 2^-64.33).
 NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate table_estimate_fma(double x) {
   const exact_sum s = one_plus(x);
   const table_reduction t = reduce_for_table(s.t);
   const log1p_double_tables::reduction_table& table = log1p_double_tables::reduction;
   const double c = table.c[t.j];
+  // r = c y - 1 and -r/2 = 1/2 - c (y/2), each exact in one fma, side by side
   const double r = __builtin_fma(c, t.y, -1.0);
+  const double minus_half_r = __builtin_fma(c, -0.5 * t.y, 0.5);
   const double eps = c * (s.d * t.scale);
-  const double minus_half_r = -0.5 * r;
   const double h = __builtin_fma(minus_half_r, r, r);
   const double h_l = __builtin_fma(minus_half_r, r, r - h);
   // Q1(r) by Estrin's scheme, on sq = r^2 and fourth = r^4
@@ -286,14 +293,14 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate table_estimate_fma(double x) {
   const double q12 = __builtin_fma(q[2], r, q[1]), q34 = __builtin_fma(q[4], r, q[3]);
   const double q56 = __builtin_fma(q[6], r, q[5]);
   const double q1_6 = __builtin_fma(fourth, q56, __builtin_fma(sq, q34, q12));
-  // eps / (1 + r) to eps r^2 and h_l, then q0 r^3 and r^4 Q1
-  const double small = h_l + __builtin_fma(eps, sq - r, eps);
-  const double series = __builtin_fma(fourth, q1_6, __builtin_fma(cube, q[0], small));
+  // eps / (1 + r) to eps r^2, then q0 r^3 and r^4 Q1
+  const double series = __builtin_fma(fourth, q1_6, __builtin_fma(cube, q[0], __builtin_fma(eps, sq - r, eps)));
   // e ln 2 - ln c + h + series
   const double k = t.e;
   const double_double sum = fast_two_sum(__builtin_fma(k, log1p_double_tables::ln2_head, table.head[t.j]), h);
-  // not renormalised: the rounding test takes sum.hi + lo as it is
-  const double lo = series + (sum.lo + __builtin_fma(k, log1p_double_tables::ln2_tail, table.tail[t.j]));
+  // not renormalised: the rounding test takes sum.hi + lo as it is; the
+  // small parts first, those ready first
+  const double lo = ((h_l + __builtin_fma(k, log1p_double_tables::ln2_tail, table.tail[t.j])) + sum.lo) + series;
   return {sum.hi, lo, table_fma_bound * sum.hi};
 }
 
@@ -478,29 +485,48 @@ double log1p_without_fma(double x) {
 // them as zero changes nothing, and it raises no exception but the inexact
 // one that rung 1 always has (the direction is read only where an inexact
 // result follows).  The domains are told apart on x's sign and exponent:
-// 2^-30 <= x < 2^1000 and -1 < x <= -2^-30 are the table's, |x| < 2^-30
-// (zeros and subnormals included) the series' or x itself; the rest, x <=
-// -1, x >= 2^1000, infinities and NaNs, goes to the integer paths.  Where
-// the series answers, ln(1 + x) rounds to h itself: h + lo rounds to h
-// unless the cube, 2^-8.6 ulp at most, carries it over a midpoint, and those
-// rare calls fall through with the undecided ones.
+// 2^-30 <= x < 2^1000 and -1 < x <= -2^-30 are the table's, 2^-54 <= |x| <
+// 2^-30 the series', |x| < 2^-54 (zeros and subnormals included) x itself;
+// the rest, x <= -1, x >= 2^1000, infinities and NaNs, goes to the integer
+// paths.
+//
+// The table's test: below = hi + (lo - err) and above = hi + (lo + err),
+// err = table_fma_bound |hi| (each in one fma), and below <= above whatever
+// lo is, rounding being monotonic; so below >= above means they are equal,
+// one ordered comparison, and then hi + lo rounds to below as well.
+//
+// The series' test: ln(1 + x) rounds to h itself unless the cube, 2^-8.6
+// ulp at most, carries h + lo over a midpoint (those rare calls fall through
+// with the undecided ones).  ln(1 + x) lies within reach = |lo| + err of h,
+// err = series_fma_bound |x|, the sum rounded once (2^-53 of it, inside err's
+// margin over the bound).  If |h| - reach rounds to |h|, then reach is at
+// most half the ulp below |h| (exactly half only where |h| is even), which
+// is at most half the ulp above it: every value within reach of h rounds to
+// h, toward zero by monotonicity and away from it because the ulp there is
+// no smaller.  |h| - reach <= |h| always, so one ordered comparison decides.
 NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
-  // the sign and the biased exponent: 993 for 2^-30, 2023 for 2^1000,
-  // 2048 + 1023 for -1
+  // the sign and the biased exponent: 969 for 2^-54, 993 for 2^-30, 2023 for
+  // 2^1000, 2048 + 1023 for -1
   const unsigned sign_exponent = static_cast<unsigned>(double_format::to_bits(x) >> 52);
   if (NELTA_MATH_LIKELY(sign_exponent - 993 < 2023 - 993 || sign_exponent - (2048 + 993) < 30)) {
     if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
-      const log1p_double_estimate f = table_estimate_fma(x);  // lo +- err each in one fma
-      const double below = f.hi + __builtin_fma(-table_fma_bound, f.hi, f.lo);
-      if (NELTA_MATH_LIKELY(below == f.hi + __builtin_fma(table_fma_bound, f.hi, f.lo))) return f.hi + f.lo;
+      const log1p_double_estimate f = table_estimate_fma(x);
+      const double magnitude = __builtin_fabs(f.hi);
+      const double below = f.hi + __builtin_fma(-table_fma_bound, magnitude, f.lo);
+      if (NELTA_MATH_LIKELY(below >= f.hi + __builtin_fma(table_fma_bound, magnitude, f.lo))) return below;
     }
-  } else if ((sign_exponent & 2047) < 993) {
-    if ((sign_exponent & 2047) < 1023 - 54) return x;
+    return log1p_integer_paths(x);
+  }
+  const unsigned biased_exponent = sign_exponent & 2047;
+  if (NELTA_MATH_LIKELY(biased_exponent - 969 < 993 - 969)) {
     if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
       const log1p_double_estimate f = series_estimate_fma(x);
-      const double below = f.hi + __builtin_fma(-series_fma_bound, x, f.lo);
-      if (NELTA_MATH_LIKELY(below == f.hi && f.hi + __builtin_fma(series_fma_bound, x, f.lo) == f.hi)) return f.hi;
+      const double magnitude = __builtin_fabs(f.hi);
+      const double reach = __builtin_fma(series_fma_bound, __builtin_fabs(x), __builtin_fabs(f.lo));
+      if (NELTA_MATH_LIKELY(magnitude - reach >= magnitude)) return f.hi;
     }
+  } else if (biased_exponent < 969) {
+    return x;
   }
   return log1p_integer_paths(x);
 }
