@@ -280,9 +280,12 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate table_estimate_fma(double x) {
   const table_reduction t = reduce_for_table(s.t);
   const log1p_double_tables::reduction_table& table = log1p_double_tables::reduction;
   const double c = table.c[t.j];
+  // y as t 2^-e, exact, one multiplication in place of moving y's bits over
+  // from the integer unit
+  const double y = s.t * t.scale;
   // r = c y - 1 and -r/2 = 1/2 - c (y/2), each exact in one fma, side by side
-  const double r = __builtin_fma(c, t.y, -1.0);
-  const double minus_half_r = __builtin_fma(c, -0.5 * t.y, 0.5);
+  const double r = __builtin_fma(c, y, -1.0);
+  const double minus_half_r = __builtin_fma(c, -0.5 * y, 0.5);
   const double eps = c * (s.d * t.scale);
   const double h = __builtin_fma(minus_half_r, r, r);
   const double h_l = __builtin_fma(minus_half_r, r, r - h);
