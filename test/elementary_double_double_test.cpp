@@ -162,6 +162,58 @@ TEST(DoubleDouble, RoundToLongDoubleDecidesOnlyWhatTheBoundDecides) {
   EXPECT_GT(decided, tried / 2);
 }
 
+NELTA_ELEMENTARY_FMA bool rounded_sum(const el::double_double& v, int bound_bits, long double* out) {
+  return el::round_sum_to_long_double(v.hi, v.lo, bound_bits, out);
+}
+
+// A sum hi + lo as the logarithms leave it, unnormalised: hi of either sign,
+// one time in four within 2^18 ulp of either end of its binade (the power of
+// two included), and lo up to 2^18 ulp(hi), sometimes just off half a unit
+// of the result, so that hi + lo often lies across the end.
+el::double_double random_unnormalised_sum(splitmix64& g) {
+  const int e = static_cast<int>(g.next() % 150) - 130;
+  const double ulp = std::ldexp(1.0, e - 52);
+  const double near_end = static_cast<double>(g.next() % (1u << 18)) * ulp;
+  double hi = std::ldexp(1.0 + g.unit(), e);
+  switch (g.next() % 8) {
+    case 0:
+      hi = std::ldexp(1.0, e) + near_end;
+      break;
+    case 1:
+      hi = std::ldexp(1.0, e + 1) - ulp - near_end;
+      break;
+  }
+  double lo = (2 * g.unit() - 1) * std::ldexp(ulp, static_cast<int>(g.next() % 19));
+  if (g.next() % 4 == 0) {
+    const double unit = std::ldexp(ulp, -11);
+    lo = (std::floor(lo / unit) + 0.5 + std::ldexp(g.unit() - 0.5, -static_cast<int>(g.next() % 40))) * unit;
+  }
+  return (g.next() & 1) != 0 ? el::double_double{-hi, -lo} : el::double_double{hi, lo};
+}
+
+// The same for round_sum_to_long_double(), which takes the sign with hi and
+// lo unnormalised, and must leave to round_nearest() every sum that reaches
+// past either end of hi's binade.
+TEST(DoubleDouble, RoundSumToLongDoubleDecidesOnlyWhatTheBoundDecides) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA";
+  splitmix64 g(0x5eed0005);
+  long decided = 0, tried = 0;
+  for (long i = 0; i < nelta_test::elementary_samples(100000); ++i, ++tried) {
+    const el::double_double v = random_unnormalised_sum(g);
+    const int bound_bits = 70 + static_cast<int>(g.next() % 50);
+    long double out = 0;
+    if (!rounded_sum(v, bound_bits, &out)) continue;
+    ++decided;
+    for (int sign : {-1, 1}) {
+      const long double want = rounded_off_by(v, 0, bound_bits, sign);
+      ASSERT_EQ(nelta_test::bits_of(out), nelta_test::bits_of(want))
+          << v.hi << " + " << v.lo << ", bound 2^-" << bound_bits << ": " << nelta_test::hex(out) << ", not "
+          << nelta_test::hex(want);
+    }
+  }
+  EXPECT_GT(decided, tried / 2);
+}
+
 // The rounding direction read from two additions: to nearest only in the
 // mode that rounds to nearest.
 TEST(DoubleDouble, ArithmeticRoundsToNearestInThatModeOnly) {

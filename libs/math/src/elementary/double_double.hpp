@@ -185,6 +185,56 @@ NELTA_ELEMENTARY_FMA_HOT bool round_to_long_double(const double_double& v, int s
   return true;
 }
 
+// hi + lo, within 2^-bound_bits relative of an exact value, rounded to the
+// nearest long double where that decides it, the sign with hi: for 2^-900 <
+// |hi| < 2^900, lo unnormalised up to 2^18 ulp(hi) (a sum whose last
+// addition is left to this), and a result of normal magnitude.  As in
+// round_to_long_double(), U = ulp(hi) 2^-11 is the result's last unit and
+// lo = n U + f with n an integer and |f| <= U/2, here by adding c = 1.5 *
+// 2^52 U (+-2^E 1.5 * 2^-11, E hi's exponent, the sign hi's) and taking it
+// away, both exact as |lo| < 2^51 U; |f| < (1/2 - 2^(64 - bound_bits)) U
+// decides that hi + n U is the nearest, given that it and the exact value
+// lie in hi's binade: so hi must be at least 2^19 ulp(hi) from either end
+// of it (1 hi in 2^32 is not, a power of two among them).  hi + n U then has
+// at most 64 bits, and one long double addition forms it exactly where the
+// x87 keeps 64 bits; the caller's precision control may ask for 53 or 24,
+// and then every call returns false, for round_nearest() to decide.  (The
+// 80-bit encoding built in integers and loaded from memory waits for its
+// stores to reach the cache: about 3 ns a call of ln x on AMD EPYC.)
+// Returns false otherwise, leaving *out alone.  Where the evaluation type
+// is binary80 in integers, round_to_long_double() does it.
+#ifdef NELTA_MATH_SOFT_EXTENDED
+NELTA_ELEMENTARY_FMA_HOT bool round_sum_to_long_double(double hi, double lo, int bound_bits, extended* out) {
+  const double sign = __builtin_copysign(1.0, hi);
+  return round_to_long_double({hi * sign, lo * sign}, 0, bound_bits, hi < 0, out);
+}
+#else
+// Whether the x87's precision control is at 64 bits (bits 8 and 9 of its
+// control word set), read without changing anything: fnstcw costs less
+// than x87 arithmetic that would show it.
+NELTA_ELEMENTARY_HOT bool x87_keeps_64_bits() {
+  std::uint16_t control;
+  __asm__("fnstcw %0"
+          : "=m"(control));
+  return (control & 0x300) == 0x300;
+}
+
+NELTA_ELEMENTARY_FMA_HOT bool round_sum_to_long_double(double hi, double lo, int bound_bits, extended* out) {
+  const u64 hi_bits = double_format::to_bits(hi);
+  const double binade = double_format::from_bits(hi_bits & (u64{0xfff} << 52));  // +-2^E
+  const double c = binade * 0x1.8p-11;
+  const double lo_rounded = (lo + c) - c;  // n U
+  const double fraction = lo - lo_rounded;
+  const double margin = (0.5 - double_format::from_bits(static_cast<u64>(1023 + 64 - bound_bits) << 52)) * 0x1p-63;
+  constexpr u64 fraction_mask = (u64{1} << 52) - 1;
+  const bool inside_binade = ((hi_bits & fraction_mask) - (u64{1} << 19)) < fraction_mask + 1 - (u64{1} << 20);
+  if (!((__builtin_fabs(fraction) < __builtin_fabs(binade) * margin) & inside_binade & x87_keeps_64_bits()))
+    return false;
+  *out = static_cast<long double>(hi) + static_cast<long double>(lo_rounded);
+  return true;
+}
+#endif
+
 }  // namespace elementary
 }  // namespace math
 }  // namespace nelta

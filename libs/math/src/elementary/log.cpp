@@ -21,8 +21,9 @@ NELTA_ELEMENTARY_FMA approximation<u128> log_fast_fma(const binary80& x) { retur
 
 namespace {
 
-// What round_to_long_double() leaves (results at a power of two, the hard
-// cases) to round_nearest() and the accurate path.
+// What round_sum_to_long_double() leaves (sums at an end of a binade, every
+// call under an x87 precision control below 64 bits, the hard cases) to
+// round_nearest() and the accurate path.
 NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended log_rounded_rare(const binary80& x) {
   extended r;
   if (round_nearest<extended_format>(log_dd(x), &r)) return r;
@@ -35,9 +36,9 @@ NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended log_rounded_rare(const binar
 // waits for the stores) and returns the result itself (through a pointer it
 // would be stored and loaded once more).
 NELTA_ELEMENTARY_FMA extended log_rounded_fma(int exponent, u64 significand) {
-  const double_double v = log_detail::log_value_dd<112>(log_detail::stages(significand, exponent));
+  const double_double v = log_detail::log_sum_dd<112>(log_detail::stages(significand, exponent));
   extended r;
-  if (round_to_long_double(log_detail::magnitude(v), 0, log_detail::dd_bound_bits, v.hi < 0, &r)) return r;
+  if (round_sum_to_long_double(v.hi, v.lo, log_detail::dd_bound_bits, &r)) return r;
   return log_rounded_rare({false, exponent, significand, encoding::finite});
 }
 

@@ -370,9 +370,10 @@ NELTA_ELEMENTARY_HOT approximation<u128> integer_estimate(double x, const binary
   return normalise((r.exponent < 0 ? -k_ln2 : k_ln2) + shift_right_signed(sum, 13), 113, (u64{1} << 20) + 3);
 }
 
-// What round_to_long_double() leaves of the long double's FMA path (x
-// below 2^-120, results at a power of two, the hard cases) to round_nearest()
-// and the accurate path.
+// What round_sum_to_long_double() leaves of the long double's FMA path (x
+// below 2^-120, sums at an end of a binade, every call under an x87
+// precision control below 64 bits, the hard cases) to round_nearest() and
+// the accurate path.
 NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended log1p_rounded_rare(const binary80& x) {
   extended r;
   if (round_nearest<extended_format>(log1p_dd(x), &r)) return r;
@@ -386,7 +387,7 @@ NELTA_ELEMENTARY_FMA extended log1p_rounded_fma(bool negative, int exponent, u64
   extended r;
   if (exponent >= -120) {
     const double_double v = log1p_value_dd(negative, exponent, significand);
-    if (round_to_long_double(log_detail::magnitude(v), 0, log_detail::dd_bound_bits, v.hi < 0, &r)) return r;
+    if (round_sum_to_long_double(v.hi, v.lo, log_detail::dd_bound_bits, &r)) return r;
   }
   return log1p_rounded_rare({negative, exponent, significand, encoding::finite});
 }

@@ -362,9 +362,11 @@ NELTA_ELEMENTARY_COLD approximation<u256> log_accurate(const binary80& x) {
 //      last: roundings of 2^-103 and 2^-88.3 |S|; |y| <= 1.01 |ln x|
 //      wherever H != 0 (|ln x| >= 2^-17.01 there), and H = 0 near 1, where
 //      S = P.  So S is within 2^-85.8 * 1.01 + 2^-88.3 + 2^-101 < 2^-85.5 of
-//      |ln x|, and a last fast_two_sum normalises it exactly.
-// The bound taken is 2^-84, for round_to_long_double() and
-// approximation_of().
+//      |ln x|.  The low parts, P's tail the largest (< 2^-35.4 |y|), come
+//      to less than 2^-35.3 |S|, and S is left as that sum, for
+//      round_sum_to_long_double(), or normalised exactly by a last
+//      fast_two_sum for approximation_of().
+// The bound taken is 2^-84, for both.
 namespace log_detail {
 
 constexpr int dd_bound_bits = 84;
@@ -428,24 +430,26 @@ NELTA_ELEMENTARY_FMA_HOT double_double table_sum_dd(const log_stages& r) {
   return {s2.hi, ((k_ln2_lo + l1.lo) + l2.lo) + (s1.lo + s2.lo)};
 }
 
-// e' ln 2 + L1 + L2 + ln(1 + y), within 2^-84 relative, normalised.
+// e' ln 2 + L1 + L2 + ln(1 + y), within 2^-84 relative, as hi + lo with
+// |lo| < 2^-35.3 |hi|, the last sum left to the caller.
 template <int point>
-NELTA_ELEMENTARY_FMA_HOT double_double log_value_dd(const log_stages& r) {
+NELTA_ELEMENTARY_FMA_HOT double_double log_sum_dd(const log_stages& r) {
   const log1p_parts p = ln_one_plus(y_value<point>(r));
   const double_double h = table_sum_dd(r);
   const double_double s = fast_two_sum(h.hi, p.hi);
-  return fast_two_sum(s.hi, ((s.lo + h.lo) + p.lo) + p.tail);
+  return {s.hi, ((s.lo + h.lo) + p.lo) + p.tail};
 }
 
 // ln(1 + x) for 2^-120 <= |x| < 2^-17, x = (-1)^negative m 2^(e - 63), in
 // x itself: x's top 53 bits and its 11 below as a double-double (nothing
 // in it below 2^-908, so that no double underflows), within 2^-85.5
-// relative, normalised.
+// relative, as hi + lo with |lo| < 2^-35.3 |hi| (P's tail the most of it),
+// the last sum left to the caller.
 NELTA_ELEMENTARY_FMA_HOT double_double log1p_series_dd(bool negative, int e, u64 m) {
   const double hi = double_format::normal(negative, e, m >> 11);
   const double lo = scaled(m & 0x7ff, e - 63);
   const log1p_parts p = ln_one_plus({hi, negative ? -lo : lo});
-  return fast_two_sum(p.hi, p.lo + p.tail);
+  return {p.hi, p.lo + p.tail};
 }
 
 // A nonzero double-double as |hi| + lo', for approximation_of() and
@@ -464,7 +468,8 @@ NELTA_ELEMENTARY_FMA_HOT double_double magnitude(const double_double& v) {
 // ln x for a finite x > 0, x != 1, on the FMA fast path, within 2^-84
 // relative.
 NELTA_ELEMENTARY_FMA_HOT approximation<u128> log_dd(const binary80& x) {
-  const double_double v = log_detail::log_value_dd<112>(log_detail::stages(x.significand, x.exponent));
+  const double_double sum = log_detail::log_sum_dd<112>(log_detail::stages(x.significand, x.exponent));
+  const double_double v = fast_two_sum(sum.hi, sum.lo);
   return approximation_of(log_detail::magnitude(v), 0, log_detail::dd_bound_bits, v.hi < 0);
 }
 
@@ -549,11 +554,12 @@ NELTA_ELEMENTARY_HOT approximation<u128> log1p_fast(const Decoded& x) {
 
 // ln(1 + x) on the FMA fast path, as log1p_fast, for a finite x > -1,
 // |x| >= 2^-120: for |x| < 2^-17, in x itself; else 1 + x in 128 bits to
-// the same reduction and sum as ln x.  Normalised, within 2^-84 relative.
+// the same reduction and sum as ln x.  Within 2^-84 relative, as hi + lo
+// with |lo| < 2^-35.3 |hi|, not normalised.
 NELTA_ELEMENTARY_FMA_HOT double_double log1p_value_dd(bool negative, int e, u64 m) {
   if (e < -17) return log_detail::log1p_series_dd(negative, e, m);
   const log_detail::one_plus_x<u128> sum = log_detail::one_plus(negative, e, m, static_cast<u128*>(nullptr));
-  return log_detail::log_value_dd<127>(log_detail::stages(sum.significand, sum.exponent));
+  return log_detail::log_sum_dd<127>(log_detail::stages(sum.significand, sum.exponent));
 }
 
 // The same as an approximation, for x != 0 of any size: below 2^-120,
@@ -562,7 +568,8 @@ NELTA_ELEMENTARY_FMA_HOT approximation<u128> log1p_dd(const binary80& x) {
   if (x.exponent < -120)
     return {x.negative, x.exponent, static_cast<u128>(x.significand) << 64,
             static_cast<u128>(1) << (128 - log_detail::dd_bound_bits)};
-  const double_double v = log1p_value_dd(x.negative, x.exponent, x.significand);
+  const double_double sum = log1p_value_dd(x.negative, x.exponent, x.significand);
+  const double_double v = fast_two_sum(sum.hi, sum.lo);
   return approximation_of(log_detail::magnitude(v), 0, log_detail::dd_bound_bits, v.hi < 0);
 }
 
