@@ -28,7 +28,8 @@
 //   3     log1p_fast (128 bits)    every x               2^-113.8          none seen
 //   4     log1p_accurate (256)     every x               2^-237            none seen
 // Rungs 1 and 2 need rounding to nearest (their double arithmetic assumes
-// it); in another mode the call goes from rung 0 to rung 3, integers only.
+// it); in another mode the call goes from rung 0 to rung 3, integers only
+// (by way of the FMA table's rung 1, whose own test fails there).
 // On a CPU with FMA, in the SSE default environment (which_fast_path()),
 // rung 1 is the FMA one, with exact products in place of Veltkamp's splits;
 // the series' answer there is h = x - x^2/2 rounded once, or nothing (the
@@ -488,7 +489,9 @@ double log1p_without_fma(double x) {
 // d / 2^e >= 2^-1001 and r's powers, >= 2^-260), so flushing them or reading
 // them as zero changes nothing, and it raises no exception but the inexact
 // one that rung 1 always has (the direction is read only where an inexact
-// result follows).  The domains are told apart on x's sign and exponent:
+// result follows; in another direction the table's arithmetic runs too, and
+// stays as far from overflow and underflow).  The domains are told apart on
+// x's sign and exponent:
 // 2^-30 <= x < 2^1000 and -1 < x <= -2^-30 are the table's, 2^-54 <= |x| <
 // 2^-30 the series', |x| < 2^-54 (zeros and subnormals included) x itself;
 // the rest, x <= -1, x >= 2^1000, infinities and NaNs, goes to the integer
@@ -496,8 +499,17 @@ double log1p_without_fma(double x) {
 //
 // The table's test: below = hi + (lo - err) and above = hi + (lo + err),
 // err = table_fma_bound |hi| (each in one fma), and below <= above whatever
-// lo is, rounding being monotonic; so below >= above means they are equal,
-// one ordered comparison, and then hi + lo rounds to below as well.
+// lo is, rounding being monotonic in every direction.  The test compares
+// below - 2^-1022 with above + 2^-1022, which tells the direction apart as
+// well, in place of a check of its own.  To nearest both round back to
+// below and above (|below|, |above| >= 2^-32, whose half ulp is far above
+// 2^-1022), so that below - 2^-1022 >= above + 2^-1022 means below = above,
+// one ordered comparison, and then hi + lo rounds to above as well.  In any
+// other direction one of them moves a whole ulp outward, above to its
+// successor upward (and toward zero below 0), below to its predecessor
+// downward (and toward zero above 0), so the comparison fails and the call
+// goes on to the integer paths.  2^-1022 is normal: flushing subnormals
+// changes nothing.
 //
 // The series' test: ln(1 + x) rounds to h itself unless the cube, 2^-8.6
 // ulp at most, carries h + lo over a midpoint (those rare calls fall through
@@ -513,12 +525,11 @@ NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
   // 2^1000, 2048 + 1023 for -1
   const unsigned sign_exponent = static_cast<unsigned>(double_format::to_bits(x) >> 52);
   if (NELTA_MATH_LIKELY(sign_exponent - 993 < 2023 - 993 || sign_exponent - (2048 + 993) < 30)) {
-    if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
-      const log1p_double_estimate f = table_estimate_fma(x);
-      const double magnitude = __builtin_fabs(f.hi);
-      const double below = f.hi + __builtin_fma(-table_fma_bound, magnitude, f.lo);
-      if (NELTA_MATH_LIKELY(below >= f.hi + __builtin_fma(table_fma_bound, magnitude, f.lo))) return below;
-    }
+    const log1p_double_estimate f = table_estimate_fma(x);  // in any direction
+    const double magnitude = __builtin_fabs(f.hi);
+    const double below = f.hi + __builtin_fma(-table_fma_bound, magnitude, f.lo);
+    const double above = f.hi + __builtin_fma(table_fma_bound, magnitude, f.lo);
+    if (NELTA_MATH_LIKELY(below - 0x1p-1022 >= above + 0x1p-1022)) return above;
     return log1p_integer_paths(x);
   }
   const unsigned biased_exponent = sign_exponent & 2047;
