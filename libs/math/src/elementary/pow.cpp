@@ -183,16 +183,20 @@ extended square_or_cube(bool negative, const binary80& x, bool cube) {
 //   r.hi = t.hi - k C.hi is exact in the fma (a multiple of ulp(C.hi) / 2
 //   below 2^-13 in magnitude), r.lo = t.lo - k C.lo within u |r.lo| <= 2^-105
 //   |t|, k's product with C's error 2^-106 |t|: r within 2^-104.4 |t|, so
-//   with t's error an error of e^t below |t| 2^-99.3 (1 + 2^-90).
-//   e^r - 1 = r + r^2/2 + r^3/6 + r^4 q (series()): cut after r^6 below
-//   2^-107; |r^4 q| <= 2^-58.7 within 8u, 2^-108.7; the rest below 2^-112:
-//   within 2^-106.6 absolute;
+//   with t's error an error of e^t below |t| 2^-99.3 (1 + 2^-90).  |r.lo| <=
+//   2^-52 |t| < 2^-38.5.
+//   E = e^r.hi - 1 = r + r^2/2 + r^3/6 + r^4 q (series()): cut after r^6
+//   below 2^-107; |r^4 q| <= 2^-58.7 within 8u, 2^-108.7; the rest below
+//   2^-112: within 2^-106.6 absolute.  e^r.lo - 1 = r.lo + r.lo^2/2 within
+//   2^-118; its product with 1 + E in doubles within 2u |r.lo E| < |t|
+//   2^-117, E.lo r.lo dropped, |t| 2^-118.5;
 //   2^(k / 2^12) = 2^(k >> 12) 2^(i / 64) 2^(j / 2^12): the entries within
-//   2^-106 each and their product within 4u^2; times 1 + (e^r - 1), the low
-//   words' sum 2u^2: 8.7u^2 < 2^-102.8 relative.
-// So v 2^scale is within 2^-102.8 + |t| 2^-99.3 of |x|^y, relative; with
-// |t| < 2^(e + 1), e = t.hi's exponent, that is below 2^-(97 - max(e, -5)),
-// 2^-102 for |t| < 2^-4 and 2^-84 at worst (|t| < 11500 < 2^13.5): the bound
+//   2^-106 each and their product within 4u^2; times e^r: the three high
+//   terms summed exactly, the low words (below 2^-51 + |t| 2^-65) by five
+//   roundings, 2^-103.4 + |t| 2^-116: under 2^-102 + |t| 2^-115 relative.
+// So v 2^scale is within 2^-102 + |t| 2^-99.3 of |x|^y, relative; with
+// |t| < 2^(e + 1), e = t.hi's exponent, that is below 2^-(97 - max(e, -4)),
+// 2^-101 for |t| < 2^-3 and 2^-84 at worst (|t| < 11500 < 2^13.5): the bound
 // approximation_of() is given.
 //
 // Off this range: y with |y| >= 2^80 saturates, and |y| < 2^-90 gives
@@ -279,17 +283,23 @@ NELTA_ELEMENTARY_FMA_HOT pow_double_double unrounded_fma(const binary80& x, cons
   const double k_value = shifted - shifter;
   const double r_hi = __builtin_fma(-k_value, exp_step.hi, t.hi);
   const double r_lo = __builtin_fma(-k_value, exp_step.lo, t.lo);
-  const double_double r = two_sum(r_hi, r_lo);
-  const double tail = __builtin_fma(r.hi, __builtin_fma(r.hi, exp_tail[2], exp_tail[1]), exp_tail[0]);
-  const double_double expm1_r = series(r, 0.5, exp_sixth, tail);
+  // e^r = e^(r.hi) e^(r.lo): the series at r.hi, which need not wait for
+  // r.lo (the end of t.lo's chain), and e^(r.lo) = 1 + r.lo + r.lo^2 / 2.
+  const double tail = __builtin_fma(r_hi, __builtin_fma(r_hi, exp_tail[2], exp_tail[1]), exp_tail[0]);
+  const double_double expm1 = series({r_hi, 0}, 0.5, exp_sixth, tail);
   const double_double power = multiply(exp2_coarse[(k >> 6) & 63], exp2_fine[k & 63]);
-  // power (1 + (e^r - 1)): power * expm1_r's high word exact, the rest in
-  // low words.
-  const double_double scaled = two_product(power.hi, expm1_r.hi);
+  // power e^r = power.hi + power.hi E.hi + power.hi r.lo + power.hi (E.lo +
+  // r.lo E + r.lo^2 (1 + E) / 2) + power.lo (1 + E + r.lo), E = e^(r.hi) - 1:
+  // the first three summed exactly, the rest in low words.
+  const double_double scaled = two_product(power.hi, expm1.hi);
+  const double_double moved = two_product(power.hi, r_lo);
   const double_double high = fast_two_sum(power.hi, scaled.hi);
-  const double low = high.lo + ((power.lo + scaled.lo) + __builtin_fma(power.hi, expm1_r.lo, power.lo * expm1_r.hi));
+  const double_double higher = fast_two_sum(high.hi, moved.hi);
+  const double second = r_lo * __builtin_fma(0.5 * r_lo, 1 + expm1.hi, expm1.hi);
+  const double rest = __builtin_fma(power.hi, expm1.lo + second, __builtin_fma(power.lo, expm1.hi + r_lo, power.lo));
+  const double low = (high.lo + higher.lo) + ((scaled.lo + moved.lo) + rest);
   const int t_exponent = static_cast<int>((double_format::to_bits(t.hi) >> 52) & 0x7ff) - 1023;
-  return {{high.hi, low}, static_cast<int>(k >> 12), 97 - (t_exponent > -5 ? t_exponent : -5), false, false};
+  return {{higher.hi, low}, static_cast<int>(k >> 12), 97 - (t_exponent > -4 ? t_exponent : -4), false, false};
 }
 
 NELTA_ELEMENTARY_FMA_HOT approximation<u128> fast_fma(const binary80& x, const binary80& y) {
