@@ -308,6 +308,19 @@ TEST(Powl, SquaresAndCubesOfEveryScale) {
   for (long double x : {0x1.000000008p0L, 0x1.0000000000000002p0L, 0x1.fffffffffffffffep8191L,
                         0x1.fffffffffffffffep5461L, 0x1p-8223L, 0x1.8p-8224L, 0x1p-5482L, -0x1.0000000000000002p-5000L})
     for (long double y : {2.0L, 3.0L}) check_pow(count, x, y);
+  // The significands whose square (sqrt 2 below) and cube (cbrt 2 below)
+  // keep 64 ones before rounding, the closest any comes to a carry into the
+  // next binade; and midpoints in the normal range, odd a with a^2 or a^3 of
+  // 65 bits, which round to even on either side.
+  for (long double x : {0x1.6a09e667f3bcc908p0L, 0x1.428a2f98d728ae22p0L})
+    for (int scale : {0, -3000, 3000})
+      for (long double y : {2.0L, 3.0L}) {
+        check_pow(count, std::ldexp(x, scale), y);
+        check_pow(count, -std::ldexp(x, scale), y);
+      }
+  for (u64 a = (u64{1} << 32) + 1; a < (u64{1} << 32) + 4000; a += 2)
+    check_pow(count, std::ldexp(static_cast<long double>(a), -20), 2.0L);
+  for (u64 a = 2796203; a < 2796203 + 4000; a += 2) check_pow(count, -std::ldexp(static_cast<long double>(a), 7), 3.0L);
 }
 
 // Cases harder than any random search finds, which only the accurate path

@@ -119,34 +119,68 @@ bool exact_power(bool result_negative, const binary80& x, const binary80& y, ext
       approximation<u128>{result_negative, static_cast<int>(e), value << (128 - length), 0}, out);
 }
 
-// x^2 and x^3 for a finite x != 0, exactly in integers and rounded once.
-// s^2 has 128 bits, exact in the mantissa; s^3 has 192, of which the top
-// 128 are kept with the lowest set if any bit below is (a sticky bit): with
-// 64 bits and more beyond the result's, that leaves every comparison with a
-// midpoint as it was, and a midpoint still exact.  round_nearest(), with no
-// error to allow for, then gives the correctly rounded result (a midpoint to
-// even), overflow and underflow included.  Cheaper than the logarithm and
-// exponential, which would also find these results exact or near a midpoint
-// far more often than for other y.
-extended square_or_cube(bool negative, const binary80& x, bool cube) {
-  const u128 square = static_cast<u128>(x.significand) * x.significand;  // in [2^126, 2^128)
-  approximation<u128> a{negative, 0, 0, 0};
-  if (!cube) {  // x^2 = square * 2^(2e - 126)
-    const int shift = leading_zeros(square);
-    a.exponent = 2 * x.exponent + 1 - shift;
-    a.mantissa = square << shift;
-  } else {  // x^3 = (top * 2^64 + rest) * 2^(3e - 189), top in [2^125, 2^128)
-    const u128 below = static_cast<u128>(low(square)) * x.significand;
-    const u128 top = static_cast<u128>(high(square)) * x.significand + high(below);
-    const int shift = leading_zeros(top);
-    const u64 rest = low(below);
-    const u128 kept = shift == 0 ? top : (top << shift) | (rest >> (64 - shift));
-    a.exponent = 3 * x.exponent + 2 - shift;
-    a.mantissa = kept | ((rest << shift) != 0 ? 1 : 0);
-  }
+// y = 2 or 3: a significand of 1.0 or 1.1 in binary, at exponent 1.
+bool two_or_three(const binary80& y) {
+  return y.kind == encoding::finite && y.exponent == 1 && !y.negative &&
+         (y.significand & ~(u64{1} << 62)) == u64{1} << 63;
+}
+
+// x^2 or x^3 outside the normal range: m * 2^(exponent - 127), exactly or
+// with the lowest bit of m set for the bits beyond, rounded.
+NELTA_ELEMENTARY_COLD extended power_beyond_normal(bool negative, int exponent, u128 m) {
   extended r;
-  round_nearest<extended_format>(a, &r);  // err = 0 always decides
+  round_nearest<extended_format>(approximation<u128>{negative, exponent, m, 0}, &r);  // err = 0 always decides
   return r;
+}
+
+// x^2 and x^3 for a finite x != 0, exactly in integers and rounded once.
+// s^2 has 128 bits, s^3 has 192: the top 64 of either, shifted to set the
+// leading bit, are the significand before rounding, the next 64 the part D
+// discarded, and for s^3 the last 64 (less the shift) only tell whether
+// anything lies beyond D (sticky).  To nearest, a tie to even: up when D +
+// b > 2^63, b = 1 when sticky or the kept significand odd (sticky puts the
+// value past the midpoint, an exact midpoint goes to the even side).  That
+// never carries out of 64 bits: a kept significand of all ones comes only
+// from s = 13043817825332782212 (s^2 just below 2^127) and s =
+// 11620720580245083921 (s^3 just below 2^190), and both round down.
+// Results outside the normal range go to round_nearest() as the top 128
+// bits, the lowest set if any bit below is: with 64 bits and more beyond the
+// result's, that leaves every comparison with a midpoint as it was, and a
+// midpoint still exact.  Cheaper than the logarithm and exponential, which
+// would also find these results exact or near a midpoint far more often
+// than for other y.
+NELTA_ELEMENTARY_HOT extended square_or_cube(bool negative, const binary80& x, bool cube) {
+  const u64 s = x.significand;
+  const u128 square = static_cast<u128>(s) * s;  // in [2^126, 2^128)
+  u64 kept, discarded;
+  bool sticky;
+  int exponent;  // of the result before rounding
+  if (!cube) {
+    // x^2 = square * 2^(2e - 126), square doubled when below 2^127: chosen
+    // by a mask, as a branch would follow x's significand, at random
+    const u64 full = high(square) >> 63;
+    const u64 doubling = full - 1;  // all ones to double
+    kept = high(square) ^ ((high(square) ^ ((high(square) << 1) | (low(square) >> 63))) & doubling);
+    discarded = low(square) << (doubling & 1);
+    sticky = false;
+    exponent = 2 * x.exponent + static_cast<int>(full);
+  } else {
+    // x^3 = (product * 2^64 + rest) * 2^(3e - 189), product in [2^125,
+    // 2^128), shifted left by 0, 1 or 2 to set its leading bit
+    const u128 below = static_cast<u128>(low(square)) * s;
+    const u128 product = static_cast<u128>(high(square)) * s + high(below);
+    const int shift = __builtin_clzll(high(product));
+    const u64 rest = low(below);
+    kept = (high(product) << shift) | (low(product) >> 1 >> (63 - shift));
+    discarded = (low(product) << shift) | (rest >> 1 >> (63 - shift));
+    sticky = (rest << shift) != 0;
+    exponent = 3 * x.exponent + 2 - shift;
+  }
+  const int biased = exponent + 16383;
+  if (static_cast<unsigned>(biased - 1) >= 0x7ffe)  // subnormal, underflow or overflow
+    return power_beyond_normal(negative, exponent, (static_cast<u128>(kept) << 64) | discarded | (sticky ? 1 : 0));
+  const u64 b = (sticky ? 1 : 0) | (kept & 1);
+  return extended_format::make(negative, biased, kept + (discarded > (u64{1} << 63) - b ? 1 : 0));
 }
 
 // The double-double fast path, for CPUs with FMA: |x|^y = e^t, t = y ln x,
@@ -315,8 +349,9 @@ struct pow_arguments {
   bool negative;
 };
 
-// C99 Annex F's special cases, and x^2 and x^3, for x and y decoded: true
-// with *out set, else false with *a set for the approximations.
+// C99 Annex F's special cases, for x and y decoded, y = 2 and 3 apart for
+// a finite x != 0: true with *out set, else false with *a set for the
+// approximations.
 NELTA_ELEMENTARY_COLD bool special_case_of(extended x, extended y, const binary80& dx, const binary80& dy,
                                            pow_arguments* a, extended* out) {
   const auto result = [out](extended r) {
@@ -353,23 +388,16 @@ NELTA_ELEMENTARY_COLD bool special_case_of(extended x, extended y, const binary8
   if (dx.negative && kind == 0) return result(extended_nan);  // (-x)^(non-integer)
   const bool result_negative = dx.negative && odd;
   if (x_abs_one) return result(result_negative ? -extended(1) : extended(1));  // (-1)^integer
-  const bool two = dy.significand == u64{1} << 63, three = dy.significand == u64{3} << 62;
-  if (!dy.negative && dy.exponent == 1 && (two || three)) return result(square_or_cube(result_negative, dx, three));
   *a = {dx, dy, result_negative};
   return false;
 }
 
-// The same, the common case first: for x > 0, x != 1 and a finite y != 0,
-// x^2 and x^3 or the approximations.
-NELTA_ELEMENTARY_HOT bool special_case(extended x, extended y, pow_arguments* a, extended* out) {
-  const binary80 dx = decode(x), dy = decode(y);
+// The same, the common case first: x > 0, x != 1 and a finite y != 0 go
+// to the approximations.
+NELTA_ELEMENTARY_HOT bool special_case(extended x, extended y, const binary80& dx, const binary80& dy,
+                                       pow_arguments* a, extended* out) {
   const bool x_one = dx.exponent == 0 && dx.significand == u64{1} << 63;
   if (dx.kind == encoding::finite && dy.kind == encoding::finite && !dx.negative && !x_one) {
-    // y = 2 or 3: a significand of 1.0 or 1.1 in binary, at exponent 1
-    if (dy.exponent == 1 && !dy.negative && (dy.significand & ~(u64{1} << 62)) == u64{1} << 63) {
-      *out = square_or_cube(false, dx, (dy.significand >> 62) == 3);
-      return true;
-    }
     *a = {dx, dy, false};
     return false;
   }
@@ -420,20 +448,35 @@ NELTA_ELEMENTARY_FMA extended rounded_fma(binary80 x, binary80 y, bool negative,
 
 namespace {
 
-// The whole function, inlined into pow and pow_on, so that x and y are
-// decoded where the caller left them and the fast path is chosen once.
-// The fast path is asked for only after the special cases, x^2 and x^3
-// included, which need neither.
+// Everything but the squares and cubes of finite numbers: out of line, so
+// that those do not pay for its frame.  The fast path is asked for only
+// after the special cases, which need none.
 template <class ChoosePath>
-NELTA_ELEMENTARY_HOT extended pow_with(ChoosePath choose_path, extended x, extended y) {
+__attribute__((noinline)) extended pow_beyond_square_or_cube(ChoosePath choose_path, extended x, extended y) {
   pow_arguments a;
   extended special;
-  if (special_case(x, y, &a, &special)) return special;
+  if (special_case(x, y, decode(x), decode(y), &a, &special)) return special;
   if (choose_path() == fast_path::integer) return from_fast(a, pow_fast(a.x, a.y));
   bool decided;
   const extended result = rounded_fma(a.x, a.y, a.negative, &decided);
   if (decided) return result;
   return from_fast(a, pow_fast_fma(a.x, a.y));
+}
+
+// The whole function, inlined into pow and pow_on, so that x and y are
+// decoded where the caller left them and the fast path is chosen once:
+// x^2 and x^3 first, for any finite x != 0, as they need neither.
+template <class ChoosePath>
+NELTA_ELEMENTARY_HOT extended pow_with(ChoosePath choose_path, extended x, extended y) {
+  const binary80 dy = decode(y);
+  if (two_or_three(dy)) {
+    const binary80 dx = decode(x);
+    if (dx.kind == encoding::finite) {
+      const bool cube = (dy.significand >> 62) == 3;
+      return square_or_cube(dx.negative && cube, dx, cube);
+    }
+  }
+  return pow_beyond_square_or_cube(choose_path, x, y);
 }
 
 }  // namespace
