@@ -29,7 +29,7 @@
 //   4     log1p_accurate (256)     every x               2^-237            none seen
 // Rungs 1 and 2 need rounding to nearest (their double arithmetic assumes
 // it); in another mode the call goes from rung 0 to rung 3, integers only
-// (by way of the FMA table's rung 1, whose own test fails there).
+// (by way of the FMA rung 1, whose own test fails there).
 // On a CPU with FMA, in the SSE default environment (which_fast_path()),
 // rung 1 is the FMA one, with exact products in place of Veltkamp's splits;
 // the series' answer there is h = x - x^2/2 rounded once, or nothing (the
@@ -489,8 +489,8 @@ double log1p_without_fma(double x) {
 // d / 2^e >= 2^-1001 and r's powers, >= 2^-260), so flushing them or reading
 // them as zero changes nothing, and it raises no exception but the inexact
 // one that rung 1 always has (the direction is read only where an inexact
-// result follows; in another direction the table's arithmetic runs too, and
-// stays as far from overflow and underflow).  The domains are told apart on
+// result follows; in another direction the arithmetic runs too, and stays
+// as far from overflow and underflow).  The domains are told apart on
 // x's sign and exponent:
 // 2^-30 <= x < 2^1000 and -1 < x <= -2^-30 are the table's, 2^-54 <= |x| <
 // 2^-30 the series', |x| < 2^-54 (zeros and subnormals included) x itself;
@@ -520,6 +520,11 @@ double log1p_without_fma(double x) {
 // is at most half the ulp above it: every value within reach of h rounds to
 // h, toward zero by monotonicity and away from it because the ulp there is
 // no smaller.  |h| - reach <= |h| always, so one ordered comparison decides.
+// It reads the direction as the table's does, comparing |h| - reach with
+// |h| + 2^-1022: to nearest the same comparison (|h| >= 2^-55), and upward
+// one that fails, |h| + 2^-1022 going up to |h|'s successor.  Downward and
+// toward zero it fails anyway: reach >= 2^-145 > 0, so |h| - reach rounds
+// below |h|.
 NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
   // the sign and the biased exponent: 969 for 2^-54, 993 for 2^-30, 2023 for
   // 2^1000, 2048 + 1023 for -1
@@ -534,12 +539,10 @@ NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
   }
   const unsigned biased_exponent = sign_exponent & 2047;
   if (NELTA_MATH_LIKELY(biased_exponent - 969 < 993 - 969)) {
-    if (NELTA_MATH_LIKELY(arithmetic_rounds_to_nearest())) {
-      const log1p_double_estimate f = series_estimate_fma(x);
-      const double magnitude = __builtin_fabs(f.hi);
-      const double reach = __builtin_fma(series_fma_bound, __builtin_fabs(x), __builtin_fabs(f.lo));
-      if (NELTA_MATH_LIKELY(magnitude - reach >= magnitude)) return f.hi;
-    }
+    const log1p_double_estimate f = series_estimate_fma(x);  // in any direction
+    const double magnitude = __builtin_fabs(f.hi);
+    const double reach = __builtin_fma(series_fma_bound, __builtin_fabs(x), __builtin_fabs(f.lo));
+    if (NELTA_MATH_LIKELY(magnitude - reach >= magnitude + 0x1p-1022)) return f.hi;
   } else if (biased_exponent < 969) {
     return x;
   }
