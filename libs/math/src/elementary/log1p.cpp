@@ -210,10 +210,11 @@ NELTA_ELEMENTARY_HOT log1p_double_estimate table_estimate(double x) {
 //     of at most 2^-61.58 |x|:                     3.5 2^-53       2^-112
 //   the fma that adds it, at most 2^-52.9 |x|:                     2^-105.9
 // so h + lo is within 2^-91.99 |x|; the test's lo +- err rounds within
-// 2^-53 (|lo| + err) <= 2^-105.9 |x| more, and err = 2^-91 |x| covers both.
-// Nothing underflows: x^2 >= 2^-108 and err >= 2^-145.
-// The FMA rung's bounds: err = series_fma_bound x and table_fma_bound hi, of
-// either sign (the rounding test is symmetric).
+// 2^-53 (|lo| + err) <= 2^-105.9 |x| more, and err = 2^-91 |h| >= 2^-91
+// (1 - 2^-31) |x| covers both (on h, whose magnitude the test takes anyway).
+// Nothing underflows: x^2 >= 2^-108 and err > 2^-146.
+// The FMA rung's bounds: err = series_fma_bound h and table_fma_bound hi, of
+// either sign (the rounding tests take |err|).
 constexpr double series_fma_bound = 0x1p-91, table_fma_bound = 0x1.8p-64;
 
 NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate series_estimate_fma(double x) {
@@ -221,7 +222,7 @@ NELTA_ELEMENTARY_FMA_HOT log1p_double_estimate series_estimate_fma(double x) {
   const double h = __builtin_fma(minus_half_x, x, x);
   const double remainder = __builtin_fma(minus_half_x, x, x - h);
   const double lo = __builtin_fma(x * x, x * log1p_double_tables::series[0], remainder);
-  return {h, lo, series_fma_bound * x};
+  return {h, lo, series_fma_bound * h};
 }
 
 // Rung 1 with FMA, for 2^-30 <= |x| < 2^1000: the table of rung 1 and the
@@ -514,7 +515,7 @@ double log1p_without_fma(double x) {
 // The series' test: ln(1 + x) rounds to h itself unless the cube, 2^-8.6
 // ulp at most, carries h + lo over a midpoint (those rare calls fall through
 // with the undecided ones).  ln(1 + x) lies within reach = |lo| + err of h,
-// err = series_fma_bound |x|, the sum rounded once (2^-53 of it, inside err's
+// err = series_fma_bound |h|, the sum rounded once (2^-53 of it, inside err's
 // margin over the bound).  If |h| - reach rounds to |h|, then reach is at
 // most half the ulp below |h| (exactly half only where |h| is even), which
 // is at most half the ulp above it: every value within reach of h rounds to
@@ -523,7 +524,7 @@ double log1p_without_fma(double x) {
 // It reads the direction as the table's does, comparing |h| - reach with
 // |h| + 2^-1022: to nearest the same comparison (|h| >= 2^-55), and upward
 // one that fails, |h| + 2^-1022 going up to |h|'s successor.  Downward and
-// toward zero it fails anyway: reach >= 2^-145 > 0, so |h| - reach rounds
+// toward zero it fails anyway: reach > 2^-146 > 0, so |h| - reach rounds
 // below |h|.
 NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
   // the sign and the biased exponent: 969 for 2^-54, 993 for 2^-30, 2023 for
@@ -541,7 +542,7 @@ NELTA_ELEMENTARY_FMA double log1p_with_fma(double x) {
   if (NELTA_MATH_LIKELY(biased_exponent - 969 < 993 - 969)) {
     const log1p_double_estimate f = series_estimate_fma(x);  // in any direction
     const double magnitude = __builtin_fabs(f.hi);
-    const double reach = __builtin_fma(series_fma_bound, __builtin_fabs(x), __builtin_fabs(f.lo));
+    const double reach = __builtin_fma(series_fma_bound, magnitude, __builtin_fabs(f.lo));
     if (NELTA_MATH_LIKELY(magnitude - reach >= magnitude + 0x1p-1022)) return f.hi;
   } else if (biased_exponent < 969) {
     return x;
