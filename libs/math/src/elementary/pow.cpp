@@ -133,7 +133,9 @@ NELTA_ELEMENTARY_COLD extended power_beyond_normal(bool negative, int exponent, 
   return r;
 }
 
-// x^2 and x^3 for a finite x != 0, exactly in integers and rounded once.
+// x^2 and x^3 for a finite x = s * 2^(e - 63) != 0, exactly in integers
+// and rounded once; out of line, reached by a jump with its arguments in
+// registers, so that pow's test of y before it keeps few registers live.
 // s^2 has 128 bits, s^3 has 192: the top 64 of either, shifted to set the
 // leading bit, are the significand before rounding, the next 64 the part D
 // discarded, and for s^3 the last 64 (less the shift) only tell whether
@@ -149,8 +151,7 @@ NELTA_ELEMENTARY_COLD extended power_beyond_normal(bool negative, int exponent, 
 // midpoint still exact.  Cheaper than the logarithm and exponential, which
 // would also find these results exact or near a midpoint far more often
 // than for other y.
-NELTA_ELEMENTARY_HOT extended square_or_cube(bool negative, const binary80& x, bool cube) {
-  const u64 s = x.significand;
+__attribute__((noinline)) extended square_or_cube(bool negative, u64 s, int e, bool cube) {
   const u128 square = static_cast<u128>(s) * s;  // in [2^126, 2^128)
   u64 kept, discarded;
   bool sticky;
@@ -163,7 +164,7 @@ NELTA_ELEMENTARY_HOT extended square_or_cube(bool negative, const binary80& x, b
     kept = high(square) ^ ((high(square) ^ ((high(square) << 1) | (low(square) >> 63))) & doubling);
     discarded = low(square) << (doubling & 1);
     sticky = false;
-    exponent = 2 * x.exponent + static_cast<int>(full);
+    exponent = 2 * e + static_cast<int>(full);
   } else {
     // x^3 = (product * 2^64 + rest) * 2^(3e - 189), product in [2^125,
     // 2^128), shifted left by 0, 1 or 2 to set its leading bit
@@ -174,7 +175,7 @@ NELTA_ELEMENTARY_HOT extended square_or_cube(bool negative, const binary80& x, b
     kept = (high(product) << shift) | (low(product) >> 1 >> (63 - shift));
     discarded = (low(product) << shift) | (rest >> 1 >> (63 - shift));
     sticky = (rest << shift) != 0;
-    exponent = 3 * x.exponent + 2 - shift;
+    exponent = 3 * e + 2 - shift;
   }
   const int biased = exponent + 16383;
   if (static_cast<unsigned>(biased - 1) >= 0x7ffe)  // subnormal, underflow or overflow
@@ -473,7 +474,7 @@ NELTA_ELEMENTARY_HOT extended pow_with(ChoosePath choose_path, extended x, exten
     const binary80 dx = decode(x);
     if (dx.kind == encoding::finite) {
       const bool cube = (dy.significand >> 62) == 3;
-      return square_or_cube(dx.negative && cube, dx, cube);
+      return square_or_cube(dx.negative && cube, dx.significand, dx.exponent, cube);
     }
   }
   return pow_beyond_square_or_cube(choose_path, x, y);
