@@ -358,12 +358,13 @@ NELTA_ELEMENTARY_COLD approximation<u256> log_accurate(const binary80& x) {
 //      |ln x|.
 //   S = H + P: fast_two_sum, exact, as |H| > 2^-16 (1 - 2^-16) >= 2^-17
 //      wherever H != 0 (H = L2 for |j| = 1 and nothing else the smallest)
-//      and |P| < 2^-16.99; the low parts (< 2^-50 |S|) added, and P's tail
-//      last: roundings of 2^-103 and 2^-88.3 |S|; |y| <= 1.01 |ln x|
-//      wherever H != 0 (|ln x| >= 2^-17.01 there), and H = 0 near 1, where
-//      S = P.  So S is within 2^-85.8 * 1.01 + 2^-88.3 + 2^-101 < 2^-85.5 of
-//      |ln x|.  The low parts, P's tail the largest (< 2^-35.4 |y|), come
-//      to less than 2^-35.3 |S|, and S is left as that sum, for
+//      and |P| < 2^-16.99; the low parts in the order they are ready:
+//      s.lo + p.lo (< 2^-50 |S|, a rounding of 2^-103 |S|), H's with P's
+//      tail (< 2^-35.4 |y|: 2^-88.3 |S|), and the two (2^-88.2 |S|); |y| <=
+//      1.01 |ln x| wherever H != 0 (|ln x| >= 2^-17.01 there), and H = 0 near
+//      1, where S = P.  So S is within 2^-85.8 * 1.01 + 2^-88.3 + 2^-88.2 +
+//      2^-101 < 2^-85.2 of |ln x|.  The low parts, P's tail the largest,
+//      come to less than 2^-35.3 |S|, and S is left as that sum, for
 //      round_sum_to_long_double(), or normalised exactly by a last
 //      fast_two_sum for approximation_of().
 // The bound taken is 2^-84, for both.
@@ -437,7 +438,7 @@ NELTA_ELEMENTARY_FMA_HOT double_double log_sum_dd(const log_stages& r) {
   const log1p_parts p = ln_one_plus(y_value<point>(r));
   const double_double h = table_sum_dd(r);
   const double_double s = fast_two_sum(h.hi, p.hi);
-  return {s.hi, ((s.lo + h.lo) + p.lo) + p.tail};
+  return {s.hi, (s.lo + p.lo) + (h.lo + p.tail)};
 }
 
 // ln(1 + x) for 2^-120 <= |x| < 2^-17, x = (-1)^negative m 2^(e - 63), in
