@@ -211,11 +211,12 @@ NELTA_ELEMENTARY_FMA_HOT bool round_sum_to_long_double(double hi, double lo, int
 #else
 // Whether the x87's precision control is at 64 bits (bits 8 and 9 of its
 // control word set), read without changing anything: fnstcw costs less
-// than x87 arithmetic that would show it.
+// than x87 arithmetic that would show it.  Read on every call (volatile:
+// never hoisted above a change of the control word).
 NELTA_ELEMENTARY_HOT bool x87_keeps_64_bits() {
   std::uint16_t control;
-  __asm__("fnstcw %0"
-          : "=m"(control));
+  __asm__ volatile("fnstcw %0"
+                   : "=m"(control));
   return (control & 0x300) == 0x300;
 }
 
