@@ -23,8 +23,11 @@ namespace {
 
 // What round_sum_to_long_double() leaves (sums at an end of a binade, every
 // call under an x87 precision control below 64 bits, the hard cases) to
-// round_nearest() and the accurate path.
-NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended log_rounded_rare(const binary80& x) {
+// round_nearest() and the accurate path.  x's fields in registers, so that
+// the FMA path reaches it by a jump (a binary80 made there would need a
+// frame to hold it for the call).
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended log_rounded_rare(int exponent, u64 significand) {
+  const binary80 x{false, exponent, significand, encoding::finite};
   extended r;
   if (round_nearest<extended_format>(log_dd(x), &r)) return r;
   return round_accurate<extended_format>(log_accurate(x));
@@ -39,7 +42,7 @@ NELTA_ELEMENTARY_FMA extended log_rounded_fma(int exponent, u64 significand) {
   const double_double v = log_detail::log_sum_dd<112>(log_detail::stages(significand, exponent));
   extended r;
   if (round_sum_to_long_double(v.hi, v.lo, log_detail::dd_bound_bits, &r)) return r;
-  return log_rounded_rare({false, exponent, significand, encoding::finite});
+  return log_rounded_rare(exponent, significand);
 }
 
 // ln x from the integer fast path, or the accurate one where that cannot

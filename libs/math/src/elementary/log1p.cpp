@@ -375,8 +375,10 @@ NELTA_ELEMENTARY_HOT approximation<u128> integer_estimate(double x, const binary
 // What round_sum_to_long_double() leaves of the long double's FMA path (x
 // below 2^-120, sums at an end of a binade, every call under an x87
 // precision control below 64 bits, the hard cases) to round_nearest() and
-// the accurate path.
-NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended log1p_rounded_rare(const binary80& x) {
+// the accurate path.  x's fields in registers, so that the FMA path
+// reaches it by a jump, as log.cpp's.
+NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended log1p_rounded_rare(bool negative, int exponent, u64 significand) {
+  const binary80 x{negative, exponent, significand, encoding::finite};
   extended r;
   if (round_nearest<extended_format>(log1p_dd(x), &r)) return r;
   return round_accurate<extended_format>(log1p_accurate(x));
@@ -391,7 +393,7 @@ NELTA_ELEMENTARY_FMA extended log1p_rounded_fma(bool negative, int exponent, u64
     const double_double v = log1p_value_dd(negative, exponent, significand);
     if (round_sum_to_long_double(v.hi, v.lo, log_detail::dd_bound_bits, &r)) return r;
   }
-  return log1p_rounded_rare({negative, exponent, significand, encoding::finite});
+  return log1p_rounded_rare(negative, exponent, significand);
 }
 
 // The long double's ln(1 + x) from the integer fast path, or the accurate
