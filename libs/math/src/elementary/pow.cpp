@@ -133,9 +133,7 @@ NELTA_ELEMENTARY_COLD extended power_beyond_normal(bool negative, int exponent, 
   return r;
 }
 
-// x^2 and x^3 for a finite x = s * 2^(e - 63) != 0, exactly in integers
-// and rounded once; out of line, reached by a jump with its arguments in
-// registers, so that pow's test of y before it keeps few registers live.
+// x^2 and x^3 for a finite x != 0, exactly in integers and rounded once.
 // s^2 has 128 bits, s^3 has 192: the top 64 of either, shifted to set the
 // leading bit, are the significand before rounding, the next 64 the part D
 // discarded, and for s^3 the last 64 (less the shift) only tell whether
@@ -151,7 +149,8 @@ NELTA_ELEMENTARY_COLD extended power_beyond_normal(bool negative, int exponent, 
 // midpoint still exact.  Cheaper than the logarithm and exponential, which
 // would also find these results exact or near a midpoint far more often
 // than for other y.
-__attribute__((noinline)) extended square_or_cube(bool negative, u64 s, int e, bool cube) {
+NELTA_ELEMENTARY_HOT extended square_or_cube(bool negative, const binary80& x, bool cube) {
+  const u64 s = x.significand;
   const u128 square = static_cast<u128>(s) * s;  // in [2^126, 2^128)
   u64 kept, discarded;
   bool sticky;
@@ -164,7 +163,7 @@ __attribute__((noinline)) extended square_or_cube(bool negative, u64 s, int e, b
     kept = high(square) ^ ((high(square) ^ ((high(square) << 1) | (low(square) >> 63))) & doubling);
     discarded = low(square) << (doubling & 1);
     sticky = false;
-    exponent = 2 * e + static_cast<int>(full);
+    exponent = 2 * x.exponent + static_cast<int>(full);
   } else {
     // x^3 = (product * 2^64 + rest) * 2^(3e - 189), product in [2^125,
     // 2^128), shifted left by 0, 1 or 2 to set its leading bit
@@ -175,7 +174,7 @@ __attribute__((noinline)) extended square_or_cube(bool negative, u64 s, int e, b
     kept = (high(product) << shift) | (low(product) >> 1 >> (63 - shift));
     discarded = (low(product) << shift) | (rest >> 1 >> (63 - shift));
     sticky = (rest << shift) != 0;
-    exponent = 3 * e + 2 - shift;
+    exponent = 3 * x.exponent + 2 - shift;
   }
   const int biased = exponent + 16383;
   if (static_cast<unsigned>(biased - 1) >= 0x7ffe)  // subnormal, underflow or overflow
@@ -350,9 +349,8 @@ struct pow_arguments {
   bool negative;
 };
 
-// C99 Annex F's special cases, for x and y decoded, y = 2 and 3 apart for
-// a finite x != 0: true with *out set, else false with *a set for the
-// approximations.
+// C99 Annex F's special cases, and x^2 and x^3, for x and y decoded: true
+// with *out set, else false with *a set for the approximations.
 NELTA_ELEMENTARY_COLD bool special_case_of(extended x, extended y, const binary80& dx, const binary80& dy,
                                            pow_arguments* a, extended* out) {
   const auto result = [out](extended r) {
@@ -389,16 +387,21 @@ NELTA_ELEMENTARY_COLD bool special_case_of(extended x, extended y, const binary8
   if (dx.negative && kind == 0) return result(extended_nan);  // (-x)^(non-integer)
   const bool result_negative = dx.negative && odd;
   if (x_abs_one) return result(result_negative ? -extended(1) : extended(1));  // (-1)^integer
+  if (two_or_three(dy)) return result(square_or_cube(result_negative, dx, (dy.significand >> 62) == 3));
   *a = {dx, dy, result_negative};
   return false;
 }
 
-// The same, the common case first: x > 0, x != 1 and a finite y != 0 go
-// to the approximations.
-NELTA_ELEMENTARY_HOT bool special_case(extended x, extended y, const binary80& dx, const binary80& dy,
-                                       pow_arguments* a, extended* out) {
+// The same, the common case first: for x > 0, x != 1 and a finite y != 0,
+// x^2 and x^3 or the approximations.
+NELTA_ELEMENTARY_HOT bool special_case(extended x, extended y, pow_arguments* a, extended* out) {
+  const binary80 dx = decode(x), dy = decode(y);
   const bool x_one = dx.exponent == 0 && dx.significand == u64{1} << 63;
   if (dx.kind == encoding::finite && dy.kind == encoding::finite && !dx.negative && !x_one) {
+    if (two_or_three(dy)) {
+      *out = square_or_cube(false, dx, (dy.significand >> 62) == 3);
+      return true;
+    }
     *a = {dx, dy, false};
     return false;
   }
@@ -449,35 +452,20 @@ NELTA_ELEMENTARY_FMA extended rounded_fma(binary80 x, binary80 y, bool negative,
 
 namespace {
 
-// Everything but the squares and cubes of finite numbers: out of line, so
-// that those do not pay for its frame.  The fast path is asked for only
-// after the special cases, which need none.
+// The whole function, inlined into pow and pow_on, so that x and y are
+// decoded where the caller left them and the fast path is chosen once.
+// The fast path is asked for only after the special cases, x^2 and x^3
+// included, which need neither.
 template <class ChoosePath>
-__attribute__((noinline)) extended pow_beyond_square_or_cube(ChoosePath choose_path, extended x, extended y) {
+NELTA_ELEMENTARY_HOT extended pow_with(ChoosePath choose_path, extended x, extended y) {
   pow_arguments a;
   extended special;
-  if (special_case(x, y, decode(x), decode(y), &a, &special)) return special;
+  if (special_case(x, y, &a, &special)) return special;
   if (choose_path() == fast_path::integer) return from_fast(a, pow_fast(a.x, a.y));
   bool decided;
   const extended result = rounded_fma(a.x, a.y, a.negative, &decided);
   if (decided) return result;
   return from_fast(a, pow_fast_fma(a.x, a.y));
-}
-
-// The whole function, inlined into pow and pow_on, so that x and y are
-// decoded where the caller left them and the fast path is chosen once:
-// x^2 and x^3 first, for any finite x != 0, as they need neither.
-template <class ChoosePath>
-NELTA_ELEMENTARY_HOT extended pow_with(ChoosePath choose_path, extended x, extended y) {
-  const binary80 dy = decode(y);
-  if (two_or_three(dy)) {
-    const binary80 dx = decode(x);
-    if (dx.kind == encoding::finite) {
-      const bool cube = (dy.significand >> 62) == 3;
-      return square_or_cube(dx.negative && cube, dx.significand, dx.exponent, cube);
-    }
-  }
-  return pow_beyond_square_or_cube(choose_path, x, y);
 }
 
 }  // namespace
