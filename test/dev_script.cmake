@@ -54,7 +54,8 @@ expect_calls("NELTA_JOBS=3"
   "cmake --build ${tree}/build -j 3\n" "ctest --test-dir ${tree}/build -j 3 "
   "cmake --build ${tree}/build/platform -j 3\n" "ctest --test-dir ${tree}/build/platform -j 3 "
   "cmake --build ${tree}/build/clang -j 3\n" "cmake --build ${tree}/build/asan -j 3\n"
-  "cmake --build ${tree}/build/tsan -j 3\n" "cmake --build ${tree}/build/mingw -j 3 --target golden_test\n"
+  "cmake --build ${tree}/build/tsan -j 3 --target concurrency_test static_warm_up_consumer\n"
+  "cmake --build ${tree}/build/mingw -j 3 --target golden_test\n"
   "cmake --build ${tree}/build/aarch64 -j 3 --target golden_test next_test classify_test\n")
 string(REGEX MATCHALL "-B [^ \n]+" trees "${calls}")
 list(REMOVE_DUPLICATES trees)
