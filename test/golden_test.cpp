@@ -13,17 +13,22 @@
 // The hashes hold on every x86-64 CPU, Intel or AMD, and with any C library:
 // the elementary functions under every result are the library's own,
 // correctly rounded, from integer and IEEE basic arithmetic, which every
-// x86-64 CPU computes alike.  Built with the C library's instead
+// x86-64 CPU computes alike.  They hold too where long double is not the
+// x87 format (aarch64 Linux), the library evaluating there in binary80, the
+// x87 format in integer arithmetic.  Built with the C library's instead
 // (NELTA_PLATFORM_ELEMENTARY), the last bits follow the C library and the
 // CPU, and the test is skipped.
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "splitmix64.hpp"
 #include "checks.hpp"
+#include "nelta/math/tools/binary80.hpp"
 #include "nelta/math/tr1.h"
 
 namespace {
@@ -73,6 +78,20 @@ class hasher {
  private:
   std::uint64_t h_ = 0xcbf29ce484222325ull;
 };
+
+using nelta::math::tools::binary80;
+
+// The target's long double of the same value: exact where long double holds
+// every binary80 (the x87 format itself, binary128).  A NaN is any quiet NaN:
+// the hash sees no payload.
+long double to_long_double(const binary80& x) {
+  if (x.is_nan()) return std::numeric_limits<long double>::quiet_NaN();
+  const long double magnitude =
+      x.is_inf() ? std::numeric_limits<long double>::infinity()
+                 : std::ldexp(static_cast<long double>(x.significand()),
+                              std::max(int(x.biased_exponent()), 1) - int(binary80::bias) - 63);
+  return x.negative() ? -magnitude : magnitude;
+}
 
 struct golden_set {
   const char* name;
@@ -146,10 +165,13 @@ const golden_set sets[] = {
     binary("fmax, any bits", &nelta_fmax, any_bits(), 0x9cf84f17184da84a),
     binary("fmin, any bits", &nelta_fmin, any_bits(), 0xbf3ef98bcc1b682),
     binary("nextafter, any bits", &nelta_nextafter, any_bits(), 0x85d0d0200d6a9d53),
+    // The target is computed in the x87 format, as the hash was recorded,
+    // whatever the target's long double: binary128's product would round
+    // elsewhere.
     {"nexttoward, any bits toward a nearby long double",
      [](generator& g, hasher& h) {
        const double x = g.bits();
-       const long double y = static_cast<long double>(x) * (1.0L + static_cast<long double>(g.uniform(-1e-15, 1e-15)));
+       const long double y = to_long_double(binary80(x) * (binary80(1.0) + binary80(g.uniform(-1e-15, 1e-15))));
        h.call([&] { return nelta_nexttoward(x, y); });
      },
      0x11b66987a6bfc739},
