@@ -43,9 +43,16 @@ function(expect_calls what)
   endforeach()
 endfunction()
 
-# Every run but the fuzz target's and the soft build's, whose programs the
-# stubs do not make.
-dev(NELTA_JOBS=3 test plain platform clang asan tsan mingw aarch64)
+# The programs the fuzz and soft runs start from their trees, as stubs too:
+# the fuzzer's with the statistics the run shows.
+set(fuzzer ${tree}/build/fuzz/test/fuzz/nelta_fuzz)
+set(compare_builds ${tree}/build/soft/tools/nelta-compare-builds)
+file(WRITE ${fuzzer} "#!/bin/sh\necho \"nelta_fuzz $*\" >> ${log}\necho 'stat::new_units_added: 0' >&2\n")
+file(WRITE ${compare_builds} "#!/bin/sh\necho \"nelta-compare-builds $*\" >> ${log}\n")
+file(CHMOD ${fuzzer} ${compare_builds} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# Every run, as tools/dev test runs them by default.
+dev(NELTA_JOBS=3 test)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "tools/dev test: exit ${rc}\n${err}")
 endif()
@@ -55,13 +62,15 @@ expect_calls("NELTA_JOBS=3"
   "cmake --build ${tree}/build/platform -j 3\n" "ctest --test-dir ${tree}/build/platform -j 3 "
   "cmake --build ${tree}/build/clang -j 3\n" "cmake --build ${tree}/build/asan -j 3\n"
   "cmake --build ${tree}/build/tsan -j 3 --target concurrency_test static_warm_up_consumer\n"
+  "cmake --build ${tree}/build/fuzz -j 3 --target nelta_fuzz\n" "nelta_fuzz "
   "cmake --build ${tree}/build/mingw -j 3 --target golden_test\n"
+  "cmake --build ${tree}/build/soft -j 3\n" "nelta-compare-builds [^\n]* --jobs 3 "
   "cmake --build ${tree}/build/aarch64 -j 3 --target golden_test next_test classify_test\n")
 string(REGEX MATCHALL "-B [^ \n]+" trees "${calls}")
 list(REMOVE_DUPLICATES trees)
 list(LENGTH trees tree_count)
-if(NOT tree_count EQUAL 7)
-  message(FATAL_ERROR "not seven build trees: ${trees}")
+if(NOT tree_count EQUAL 9)
+  message(FATAL_ERROR "not nine build trees: ${trees}")
 endif()
 foreach(t ${trees})
   if(NOT t MATCHES "^-B ${tree}/build(/[a-z0-9]+)?$")
