@@ -70,6 +70,7 @@ enum class operands {
   half_unit,   // b exactly half a unit of a, or just beside it
   tiny,        // results at and below the normal range
   huge,        // results at the top of the range
+  carrying,    // a's significand (nearly) all ones: results that round into a new leading bit
   special,     // NaNs (quiet and signalling, random payloads), infinities, zeros
 };
 
@@ -147,6 +148,17 @@ class draw : public nelta_test::splitmix64 {
         b = value(around(24575, 40), normal_significand());
         if (next() & 1) a = value(around(0x7FFE, 3), normal_significand());
         return;
+      case operands::carrying: {
+        // Near the top too, where the carry reaches the largest finite
+        // exponent or overflows.
+        const unsigned e = next() & 1 ? around(16383, 1000) : around(0x7FFD, 1);
+        a = value(e, ~0ull - next() % 4);
+        // For a sum, half a unit of a or beside it; for a product, a factor
+        // a few units above a power of two.
+        b = next() & 1 ? value(e - 64 - static_cast<unsigned>(next() % 2), 0x8000000000000000u | (next() % 4))
+                       : value(around(16383, 40), 0x8000000000000000u | (1 + next() % 3));
+        return;
+      }
       case operands::special:
         a = special();
         b = next() % 4 == 0 ? -a : special();  // two NaNs of one payload, too
@@ -163,7 +175,7 @@ class draw : public nelta_test::splitmix64 {
 
 const operands every_class[] = {operands::near, operands::any, operands::short_ties,
                                 operands::cancelling, operands::half_unit, operands::tiny,
-                                operands::huge, operands::special};
+                                operands::huge, operands::carrying, operands::special};
 const int every_mode[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
 
 // The hardware operations, kept from being folded or moved across the mode

@@ -154,11 +154,32 @@ constexpr int bit_length(unsigned __int128 r) {
   return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
 
+// The caller's rounding mode as fegetround gives it, read inline from the
+// register that holds it: the x87 control word's rounding field, where the
+// x87 itself would read it, or FPCR's RMode on aarch64; the FE_ macros are
+// those fields' bits on both.  The call to fegetround cost about a quarter
+// of a multiplication.
+inline int current_rounding_mode() {
+#if defined(__x86_64__) || defined(__i386__)
+  std::uint16_t control;
+  __asm__ volatile("fnstcw %0"
+                   : "=m"(control));
+  return control & (FE_TONEAREST | FE_DOWNWARD | FE_UPWARD | FE_TOWARDZERO);
+#elif defined(__aarch64__)
+  std::uint64_t control;
+  __asm__ volatile("mrs %0, fpcr"
+                   : "=r"(control));
+  return static_cast<int>(control & (FE_TONEAREST | FE_DOWNWARD | FE_UPWARD | FE_TOWARDZERO));
+#else
+  return std::fegetround();
+#endif
+}
+
 // The caller's rounding mode, as the x87 reads it from its control word on
 // every operation; in a constant expression round to nearest, as a compiler
 // folds a constant long double expression.
 constexpr int rounding_mode() {
-  return __builtin_is_constant_evaluated() ? FE_TONEAREST : std::fegetround();
+  return __builtin_is_constant_evaluated() ? FE_TONEAREST : current_rounding_mode();
 }
 
 // The conversion to double raises the x87 store's overflow and underflow
@@ -260,6 +281,27 @@ constexpr binary80::unpacked binary80::unpack(const binary80& x) {
 }
 
 constexpr binary80 binary80::round(bool negative, int e, u128 r, bool sticky) {
+  // A normal result, as nearly every one is, on the two halves of r with its
+  // leading bit moved to bit 127: the significand is the high half, the
+  // guard bit and the rest are the low half's.
+  const std::uint64_t r_high = static_cast<std::uint64_t>(r >> 64);
+  const int shift = r_high != 0 ? __builtin_clzll(r_high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(r));
+  const int biased = e - shift + static_cast<int>(bias);
+  if (biased >= 1 && biased < static_cast<int>(max_biased) - 1) {
+    const u128 normalised = r << shift;
+    std::uint64_t q = static_cast<std::uint64_t>(normalised >> 64);
+    const std::uint64_t low = static_cast<std::uint64_t>(normalised);
+    const bool guard = (low >> 63) != 0;
+    const bool rest = sticky || (low << 1) != 0;
+    unsigned rounded_biased = static_cast<unsigned>(biased);
+    if ((guard || rest) && binary80_detail::rounds_away(negative, (q & 1) != 0, guard, rest)) {
+      if (++q == 0) {  // carried into a new leading bit, still finite below max_biased - 1
+        q = std::uint64_t(1) << 63;
+        ++rounded_biased;
+      }
+    }
+    return from_fields(negative, rounded_biased, q);
+  }
   const binary80_detail::rounded q =
       binary80_detail::round_to_format(negative, e, r, sticky, 64, bias, max_biased - 1);
   if (q.overflow) {
@@ -288,7 +330,9 @@ constexpr binary80 binary80::from_double(double x) {
     // fraction * 2^-1074 = (fraction << 75) * 2^(-1074 - 75), leading bit at 127 - clz
     return round(negative, -1074 + 52, u128(fraction) << 75, false);
   }
-  return round(negative, biased - 1023, u128((std::uint64_t(1) << 52) | fraction) << 75, false);
+  // A normal double: the same value with the integer bit explicit, exactly.
+  return from_fields(negative, static_cast<unsigned>(biased - 1023 + static_cast<int>(bias)),
+                     (std::uint64_t(1) << 63) | (fraction << 11));
 }
 
 constexpr binary80::operator double() const {
@@ -394,7 +438,7 @@ constexpr binary80 operator/(const binary80& a, const binary80& b) {
   using u128 = binary80::u128;
   const u128 numerator = u128(x.m) << 64;
   const u128 q1 = numerator / y.m;
-  const u128 r1 = numerator % y.m;
+  const u128 r1 = numerator - q1 * y.m;  // one division, not a second for the remainder
   const bool next_bit = (r1 << 1) >= y.m;
   const u128 q = (q1 << 1) | (next_bit ? 1 : 0);
   const u128 remainder = (r1 << 1) - (next_bit ? u128(y.m) : 0);
