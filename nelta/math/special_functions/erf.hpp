@@ -89,6 +89,15 @@ inline T exp_minus_square_over(T z, int head_bits) {
 // of pairs are not const, though nothing writes them: of a const table the
 // compiler would fold each hi + lo back into one 80-bit constant.  They are
 // constant-initialized, so nothing fills them at run time.
+#ifdef NELTA_MATH_SOFT_EXTENDED
+// binary80 loads as two integers, and a pair would cost two conversions and
+// an addition: there the "pair" is the coefficient itself, the same value.
+struct double_pair {
+  tools::extended value;
+};
+
+NELTA_MATH_FORCE_INLINE tools::extended value_of(const double_pair& c) { return c.value; }
+#else
 struct double_pair {
   double hi, lo;
 };
@@ -96,6 +105,7 @@ struct double_pair {
 NELTA_MATH_FORCE_INLINE tools::extended value_of(const double_pair& c) {
   return static_cast<tools::extended>(c.hi) + static_cast<tools::extended>(c.lo);
 }
+#endif
 
 // The evaluators take a coefficient c as c * x and v + c, on its value.
 NELTA_MATH_FORCE_INLINE tools::extended operator*(const double_pair& c, tools::extended x) {
@@ -115,9 +125,13 @@ template <std::size_t N>
 constexpr double_pair_table<N> split_into_pairs(const tools::extended (&a)[N]) {
   double_pair_table<N> pairs{};
   for (std::size_t i = 0; i < N; ++i) {
+#ifdef NELTA_MATH_SOFT_EXTENDED
+    pairs.c[i].value = a[i];
+#else
     pairs.c[i].hi = static_cast<double>(a[i]);
     pairs.c[i].lo = static_cast<double>(a[i] - pairs.c[i].hi);
     if (static_cast<tools::extended>(pairs.c[i].hi) + pairs.c[i].lo != a[i]) throw "inexact pair";
+#endif
   }
   return pairs;
 }
