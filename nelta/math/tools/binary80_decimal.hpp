@@ -22,53 +22,67 @@ namespace binary80_detail {
 
 // An unsigned integer of up to 2048 bits, least significant limb first:
 // enough for 10^600 and for the scaled digits of a literal, so for every
-// literal of magnitude 10^-500 to 10^500.
+// literal of magnitude 10^-500 to 10^500.  Only the limbs below `used` can
+// be nonzero, and limb[used - 1] is: the operations touch those alone, so
+// that a literal of 20 digits costs a few limbs an operation, not 64, where
+// the compiler evaluates every constant of every header that a source
+// includes.
 struct big_unsigned {
   static constexpr int limbs = 64;
   std::uint32_t limb[limbs] = {};
+  int used = 0;
 
-  constexpr int bit_length() const {
-    for (int i = limbs - 1; i >= 0; --i) {
-      if (limb[i] != 0) return 32 * i + 32 - __builtin_clz(limb[i]);
-    }
-    return 0;
-  }
+  constexpr int bit_length() const { return used == 0 ? 0 : 32 * used - __builtin_clz(limb[used - 1]); }
   constexpr bool bit(int n) const { return ((limb[n / 32] >> (n % 32)) & 1) != 0; }
   constexpr bool any_below(int n) const {  // any bit below bit n
-    for (int i = 0; i < n; ++i) {
-      if (bit(i)) return true;
+    for (int i = 0; i < n / 32; ++i) {
+      if (limb[i] != 0) return true;
     }
-    return false;
+    return n % 32 != 0 && (limb[n / 32] & ((std::uint32_t{1} << (n % 32)) - 1)) != 0;
+  }
+  constexpr void set_lowest_bit() {
+    limb[0] |= 1;
+    if (used == 0) used = 1;
   }
   constexpr void multiply_add(std::uint32_t factor, std::uint32_t addend) {
     std::uint64_t carry = addend;
-    for (int i = 0; i < limbs; ++i) {
+    for (int i = 0; i < used; ++i) {
       const std::uint64_t t = std::uint64_t(limb[i]) * factor + carry;
       limb[i] = static_cast<std::uint32_t>(t);
       carry = t >> 32;
     }
-    if (carry != 0) throw "binary80 literal: out of range";
+    if (carry != 0) append(static_cast<std::uint32_t>(carry));
   }
   constexpr void shift_left_one() {
-    if (bit(32 * limbs - 1)) throw "binary80 literal: out of range";
-    for (int i = limbs - 1; i > 0; --i) limb[i] = (limb[i] << 1) | (limb[i - 1] >> 31);
+    if (used == 0) return;
+    const std::uint32_t out = limb[used - 1] >> 31;
+    for (int i = used - 1; i > 0; --i) limb[i] = (limb[i] << 1) | (limb[i - 1] >> 31);
     limb[0] <<= 1;
+    if (out != 0) append(out);
   }
   constexpr bool at_least(const big_unsigned& other) const {
-    for (int i = limbs - 1; i >= 0; --i) {
+    if (used != other.used) return used > other.used;
+    for (int i = used - 1; i >= 0; --i) {
       if (limb[i] != other.limb[i]) return limb[i] > other.limb[i];
     }
     return true;
   }
-  constexpr void subtract(const big_unsigned& other) {
+  constexpr void subtract(const big_unsigned& other) {  // other <= *this
     std::int64_t borrow = 0;
-    for (int i = 0; i < limbs; ++i) {
+    for (int i = 0; i < used; ++i) {
       const std::int64_t t = std::int64_t(limb[i]) - other.limb[i] - borrow;
       limb[i] = static_cast<std::uint32_t>(t);
       borrow = t < 0 ? 1 : 0;
     }
+    while (used > 0 && limb[used - 1] == 0) --used;
   }
-  constexpr bool is_zero() const { return bit_length() == 0; }
+  constexpr bool is_zero() const { return used == 0; }
+
+ private:
+  constexpr void append(std::uint32_t top) {
+    if (used == limbs) throw "binary80 literal: out of range";
+    limb[used++] = top;
+  }
 };
 
 // Bits [low, low + 64) of n, and whether it has a bit below `low`.
@@ -193,7 +207,7 @@ constexpr binary80 binary80_from_decimal(const char* text) {
     return binary80_detail::round_scaled(negative, digits, 0, false);
   }
   big_unsigned power;
-  power.limb[0] = 1;
+  power.set_lowest_bit();
   for (int i = 0; i < -exponent; ++i) power.multiply_add(10, 0);
   // Scale the digits by 2^s so that the quotient has at least 66 bits.
   int s = 66 + power.bit_length() - digits.bit_length();
@@ -203,11 +217,11 @@ constexpr binary80 binary80_from_decimal(const char* text) {
   big_unsigned quotient, remainder;
   for (int i = digits.bit_length() - 1; i >= 0; --i) {
     remainder.shift_left_one();
-    if (digits.bit(i)) remainder.limb[0] |= 1;
+    if (digits.bit(i)) remainder.set_lowest_bit();
     quotient.shift_left_one();
     if (remainder.at_least(power)) {
       remainder.subtract(power);
-      quotient.limb[0] |= 1;
+      quotient.set_lowest_bit();
     }
   }
   return binary80_detail::round_scaled(negative, quotient, -s, !remainder.is_zero());
