@@ -7,6 +7,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <iterator>
 
 #include "double_double.hpp"
 #include "elementary_samples.hpp"
@@ -209,6 +210,42 @@ TEST(DoubleDouble, RoundSumToLongDoubleDecidesOnlyWhatTheBoundDecides) {
       ASSERT_EQ(nelta_test::bits_of(out), nelta_test::bits_of(want))
           << v.hi << " + " << v.lo << ", bound 2^-" << bound_bits << ": " << nelta_test::hex(out) << ", not "
           << nelta_test::hex(want);
+    }
+  }
+  EXPECT_GT(decided, tried / 2);
+}
+
+NELTA_ELEMENTARY_FMA bool rounded_scaled_sum(const el::double_double& v, int scale, int bound_bits, bool negative,
+                                             long double* out) {
+  return el::round_scaled_sum_to_long_double(v.hi, v.lo, scale, bound_bits, negative, out);
+}
+
+// The same sums, their magnitudes in (2^-100, 4), scaled and signed: scales
+// at the ends of the range split into two doubles, just past them (left to
+// round_to_long_double()) and at random within it.
+TEST(DoubleDouble, RoundScaledSumToLongDoubleDecidesOnlyWhatTheBoundDecides) {
+  if (!nelta::math::tools::cpu.fma) GTEST_SKIP() << "this CPU has no FMA";
+  constexpr int edge_scales[] = {0, 1, -1, 800, -800, 1598, -1598, 1599, -1599, 1600, -1600, 16000, -16000};
+  splitmix64 g(0x5eed0006);
+  long decided = 0, tried = 0;
+  for (long i = 0; i < nelta_test::elementary_samples(100000); ++i) {
+    el::double_double v = random_unnormalised_sum(g);
+    if (v.hi < 0) v = {-v.hi, -v.lo};
+    if (!(v.hi > 0x1p-100 && v.hi < 4)) continue;
+    ++tried;
+    const int scale = g.next() % 2 == 0 ? edge_scales[g.next() % std::size(edge_scales)]
+                                        : static_cast<int>(g.next() % 3400) - 1700;
+    const int bound_bits = 70 + static_cast<int>(g.next() % 50);
+    const bool negative = (g.next() & 1) != 0;
+    long double out = 0;
+    if (!rounded_scaled_sum(v, scale, bound_bits, negative, &out)) continue;
+    ++decided;
+    const long double magnitude = negative ? -out : out;
+    for (int sign : {-1, 1}) {
+      const long double want = rounded_off_by(v, scale, bound_bits, sign);
+      ASSERT_EQ(nelta_test::bits_of(magnitude), nelta_test::bits_of(want))
+          << v.hi << " + " << v.lo << " times 2^" << scale << ", bound 2^-" << bound_bits << ": "
+          << nelta_test::hex(magnitude) << ", not " << nelta_test::hex(want);
     }
   }
   EXPECT_GT(decided, tried / 2);

@@ -236,6 +236,40 @@ NELTA_ELEMENTARY_FMA_HOT bool round_sum_to_long_double(double hi, double lo, int
 }
 #endif
 
+// (hi + lo) 2^scale, negated if negative, rounded to the nearest long double
+// where that decides it, as round_to_long_double() (hi > 0, lo unnormalised
+// up to 2^18 ulp(hi), within 2^-bound_bits relative of the exact value), for
+// 2^-100 < hi < 4.  For |scale| < 1600 the scale is split in two, s2 =
+// floor(scale / 2) and s1 = scale - s2, both within [-800, 800], and F1 =
+// +-2^s1 (the sign with it) and F2 = 2^s2 are doubles.  hi F1 is exact and
+// lies in (2^-900, 2^802), inside what round_sum_to_long_double() takes,
+// with the same bits below its exponent as hi, so the same binade test and
+// the same rounding of lo in units of the result; lo F1 is exact too unless
+// it falls below 2^-1022, where its error, under 2^-1074, is below 2^-100 U
+// (U = ulp(hi F1) 2^-11, at least 2^-964): far inside the room between the
+// error each caller derives and the bound it passes (for e^x 2^-98.8
+// against 2^-97, for x^y at least 2^-105 of the result; sin x passes no
+// scale, and F1 = +-1, F2 = 1).  The sum's product with F2, in long double,
+// is then exact: a power of two times a long double above 2^-902, below
+// 2^804, is a normal long double.  A larger |scale| (e^x and x^y beyond
+// 2^1599 or below 2^-1599) goes to round_to_long_double(), as does every
+// call where the evaluation type is binary80 in integers.
+NELTA_ELEMENTARY_FMA_HOT bool round_scaled_sum_to_long_double(double hi, double lo, int scale, int bound_bits,
+                                                              bool negative, extended* out) {
+#ifndef NELTA_MATH_SOFT_EXTENDED
+  if (static_cast<unsigned>(scale + 1599) < 3199) {
+    const int s2 = scale >> 1;
+    const double f1 = double_format::from_bits((u64{negative} << 63) | (static_cast<u64>(scale - s2 + 1023) << 52));
+    const double f2 = double_format::from_bits(static_cast<u64>(s2 + 1023) << 52);
+    extended sum;
+    if (!round_sum_to_long_double(hi * f1, lo * f1, bound_bits, &sum)) return false;
+    *out = sum * static_cast<extended>(f2);
+    return true;
+  }
+#endif
+  return round_to_long_double({hi, lo}, scale, bound_bits, negative, out);
+}
+
 }  // namespace elementary
 }  // namespace math
 }  // namespace nelta

@@ -89,7 +89,7 @@
 // - the sum: its three heads added by fast_two_sum exactly, its six low
 //   parts (each below 2 u R) in five roundings < 21.8 u^2 R.
 // Total < 1.2461 * 2^-85 R, and with y's 2^-104.98 (|y cot y| and |y tan y|
-// are at most 1) still < 2^-84 R: bound_bits 84, for round_to_long_double()
+// are at most 1) still < 2^-84 R: bound_bits 84, for round_scaled_sum_to_long_double()
 // and approximation_of().
 // It leaves about 2^-20 ulp of a binary80 result, so this path hands about
 // one argument in 2^19 to the accurate one.
@@ -465,8 +465,10 @@ NELTA_ELEMENTARY_FMA_HOT approximation<u128> sin_double_double(const binary80& b
   return approximation_of(v.magnitude, 0, double_double_bound_bits, v.negative);
 }
 
-// What round_to_long_double() leaves to round_nearest() and the accurate
-// path: |x| below 2^-64, results at a power of two, and the hard cases.
+// What round_scaled_sum_to_long_double() leaves to round_nearest() and the
+// accurate path: |x| below 2^-64, results next to either end of a binade,
+// every call under an x87 precision control below 64 bits, and the hard
+// cases.
 NELTA_ELEMENTARY_COLD NELTA_ELEMENTARY_FMA extended sin_double_double_rare(const binary80& b) {
   extended out;
   if (round_nearest<extended_format>(sin_double_double(b), &out)) return out;
@@ -479,7 +481,7 @@ __attribute__((noinline)) NELTA_ELEMENTARY_FMA extended sin_finite_double_double
   signed_double_double v;
   extended out;
   if (sin_double_double_value(b, &v) &&
-      round_to_long_double(v.magnitude, 0, double_double_bound_bits, v.negative, &out))
+      round_scaled_sum_to_long_double(v.magnitude.hi, v.magnitude.lo, 0, double_double_bound_bits, v.negative, &out))
     return out;
   return sin_double_double_rare(b);
 }
