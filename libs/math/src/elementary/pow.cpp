@@ -434,7 +434,7 @@ NELTA_ELEMENTARY_FMA approximation<u128> pow_fast_fma(binary80 x, binary80 y) { 
 namespace {
 
 // The double-double path's result rounded straight from its two doubles
-// (round_to_long_double, double_double.hpp) where that decides, with
+// (round_scaled_sum_to_long_double, double_double.hpp) where that decides, with
 // *decided true; else *decided false, for from_fast(), which takes
 // pow_fast_fma's approximation.  The result is returned, not stored: the
 // x87 register takes it to pow's caller with no store and reload between.
@@ -443,8 +443,8 @@ NELTA_ELEMENTARY_FMA extended rounded_fma(binary80 x, binary80 y, bool negative,
   *decided = false;
   if (y.exponent >= 80 || y.exponent < -90) return result;
   const pow_double_double v = unrounded_fma(x, y);
-  *decided =
-      !v.saturated && round_to_long_double(fast_two_sum(v.value.hi, v.value.lo), v.scale, v.bound_bits, negative, &result);
+  *decided = !v.saturated &&
+             round_scaled_sum_to_long_double(v.value.hi, v.value.lo, v.scale, v.bound_bits, negative, &result);
   return result;
 }
 
