@@ -351,9 +351,12 @@ struct long_double_format {
     if (biased_exponent == 0 && (significand >> 63) != 0) biased_exponent = 1;
     const std::uint16_t sign_exponent =
         static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased_exponent);
-    // One 16-byte store that the x87 load then reads whole; stores of 8 and
-    // 2 bytes cannot be forwarded to it, and the load waits for the cache
-    // (about 8 % of a call of sin, measured on AMD EPYC).
+    // The encoding as one 128-bit value: GCC stores it as two 8-byte
+    // stores, and the 10-byte x87 load that reads it takes from both, which
+    // no store can forward to it: the load waits for them to reach the cache
+    // (about 3 ns a call of ln x on AMD EPYC).  The FMA paths form their results
+    // by an x87 addition instead (round_sum_to_long_double(),
+    // double_double.hpp).
     const u128 bits = (static_cast<u128>(sign_exponent) << 64) | significand;
     long double r;
     std::memcpy(&r, &bits, sizeof r);
