@@ -129,6 +129,17 @@ long double rounded_off_by(const el::double_double& v, int scale, int bound_bits
   return r;
 }
 
+// That magnitude, the rounding of v * 2^scale a path decided, is the
+// rounding of both ends of the interval the bound allows as well.
+void both_ends_round_to(long double magnitude, const el::double_double& v, int scale, int bound_bits) {
+  for (int sign : {-1, 1}) {
+    const long double want = rounded_off_by(v, scale, bound_bits, sign);
+    ASSERT_EQ(nelta_test::bits_of(magnitude), nelta_test::bits_of(want))
+        << v.hi << " + " << v.lo << " times 2^" << scale << ", bound 2^-" << bound_bits << ": "
+        << nelta_test::hex(magnitude) << ", not " << nelta_test::hex(want);
+  }
+}
+
 // Where it decides, every value the bound allows rounds to its result: both
 // ends of the interval; and it decides most of the time.  The values of
 // random_double_double, some with a lo just off a half unit of the result,
@@ -153,12 +164,7 @@ TEST(DoubleDouble, RoundToLongDoubleDecidesOnlyWhatTheBoundDecides) {
     if (!rounded(v, scale, bound_bits, negative, &out)) continue;
     ++decided;
     const long double magnitude = negative ? -out : out;
-    for (int sign : {-1, 1}) {
-      const long double want = rounded_off_by(v, scale, bound_bits, sign);
-      ASSERT_EQ(nelta_test::bits_of(magnitude), nelta_test::bits_of(want))
-          << v.hi << " + " << v.lo << " times 2^" << scale << ", bound 2^-" << bound_bits << ": "
-          << nelta_test::hex(magnitude) << ", not " << nelta_test::hex(want);
-    }
+    ASSERT_NO_FATAL_FAILURE(both_ends_round_to(magnitude, v, scale, bound_bits));
   }
   EXPECT_GT(decided, tried / 2);
 }
@@ -205,12 +211,7 @@ TEST(DoubleDouble, RoundSumToLongDoubleDecidesOnlyWhatTheBoundDecides) {
     long double out = 0;
     if (!rounded_sum(v, bound_bits, &out)) continue;
     ++decided;
-    for (int sign : {-1, 1}) {
-      const long double want = rounded_off_by(v, 0, bound_bits, sign);
-      ASSERT_EQ(nelta_test::bits_of(out), nelta_test::bits_of(want))
-          << v.hi << " + " << v.lo << ", bound 2^-" << bound_bits << ": " << nelta_test::hex(out) << ", not "
-          << nelta_test::hex(want);
-    }
+    ASSERT_NO_FATAL_FAILURE(both_ends_round_to(out, v, 0, bound_bits));
   }
   EXPECT_GT(decided, tried / 2);
 }
@@ -241,12 +242,7 @@ TEST(DoubleDouble, RoundScaledSumToLongDoubleDecidesOnlyWhatTheBoundDecides) {
     if (!rounded_scaled_sum(v, scale, bound_bits, negative, &out)) continue;
     ++decided;
     const long double magnitude = negative ? -out : out;
-    for (int sign : {-1, 1}) {
-      const long double want = rounded_off_by(v, scale, bound_bits, sign);
-      ASSERT_EQ(nelta_test::bits_of(magnitude), nelta_test::bits_of(want))
-          << v.hi << " + " << v.lo << " times 2^" << scale << ", bound 2^-" << bound_bits << ": "
-          << nelta_test::hex(magnitude) << ", not " << nelta_test::hex(want);
-    }
+    ASSERT_NO_FATAL_FAILURE(both_ends_round_to(magnitude, v, scale, bound_bits));
   }
   EXPECT_GT(decided, tried / 2);
 }
